@@ -1,0 +1,18 @@
+#include <unistd.h>
+
+#include <clocale>
+
+#include "cli/CliApp.h"
+#include "platform/PosixFileSystem.h"
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    orvanta::PosixFileSystem fs;
+    orvanta::cli::CliStreams streams;
+    streams.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO);
+    streams.showProgress = ::isatty(STDERR_FILENO);
+    const int code = orvanta::cli::RunCli(args, fs, streams);
+    std::fflush(stdout);
+    return code;
+}

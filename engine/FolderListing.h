@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/WorkState.h"
+#include "platform/FileSystem.h"
+
+namespace orvanta {
+
+// Fills list with the files directly inside folder, in the order the file system delivers
+// them: no subfolders, no names that begin with "." or "?". Each entry carries the file's size
+// (low 32 bits). pump runs before each entry so a window can stay responsive. Returns the
+// total size; a folder that cannot be listed gives what was listed so far.
+std::uint64_t ListFolderFiles(FileSystem& fs, const std::string& folder,
+                              std::vector<SourceName>& list,
+                              const std::function<void()>& pump = {});
+
+}  // namespace orvanta

@@ -1,0 +1,170 @@
+#include "engine/NameDatabase.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr char kMagic[4] = {'V', 'e', 's', 'k'};
+constexpr unsigned char kFormat1 = 2;
+constexpr unsigned char kFormat2 = '0';
+constexpr int kRotation = 3;
+
+unsigned char RotateLeft(unsigned char b) {
+    return static_cast<unsigned char>((b << kRotation) | (b >> (8 - kRotation)));
+}
+
+unsigned char RotateRight(unsigned char b) {
+    return static_cast<unsigned char>((b >> kRotation) | (b << (8 - kRotation)));
+}
+
+// The permutation: reverse the bytes, then swap each pair (0,1), (2,3), ... It is its own
+// inverse.
+void Permute(std::string& s) {
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n / 2; ++i) {
+        std::swap(s[i], s[n - 1 - i]);
+    }
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        std::swap(s[i], s[i + 1]);
+    }
+}
+
+void Unpermute(std::string& s) {
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        std::swap(s[i], s[i + 1]);
+    }
+    for (std::size_t i = 0; i < n / 2; ++i) {
+        std::swap(s[i], s[n - 1 - i]);
+    }
+}
+
+unsigned char FoldAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+}  // namespace
+
+std::string ScrambleName(std::string_view bytes) {
+    std::string out(bytes);
+    Permute(out);
+    for (char& c : out) {
+        c = static_cast<char>(RotateLeft(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string UnscrambleName(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) {
+        c = static_cast<char>(RotateRight(static_cast<unsigned char>(c)));
+    }
+    Unpermute(out);
+    return out;
+}
+
+std::string EncodeDatabaseHeader(const DatabaseHeader& header) {
+    std::string out(kMagic, 4);
+    out += static_cast<char>(kFormat1);
+    out += static_cast<char>(kFormat2);
+    out += static_cast<char>(header.plannedCount & 0xFF);
+    out += static_cast<char>(header.plannedCount >> 8);
+    out += static_cast<char>(header.extensionTableLength);
+    out += static_cast<char>(header.folderLength);
+    return out;
+}
+
+bool DecodeDatabaseHeader(std::string_view bytes, DatabaseHeader& header) {
+    if (bytes.size() != kDatabaseHeaderSize || bytes.substr(0, 4) != std::string_view(kMagic, 4) ||
+        static_cast<unsigned char>(bytes[4]) != kFormat1 ||
+        static_cast<unsigned char>(bytes[5]) != kFormat2) {
+        return false;
+    }
+    header.plannedCount = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[6]) |
+                                                     (static_cast<unsigned char>(bytes[7]) << 8));
+    header.extensionTableLength = static_cast<std::uint8_t>(bytes[8]);
+    header.folderLength = static_cast<std::uint8_t>(bytes[9]);
+    return true;
+}
+
+std::string EncodeNameRecord(std::string_view formerBaseCp1251, std::uint8_t extensionNumber) {
+    const std::string_view name = formerBaseCp1251.substr(0, kDatabaseFieldLimit);
+    std::string out;
+    out.reserve(2 + name.size());
+    out += static_cast<char>(name.size());
+    out += static_cast<char>(extensionNumber);
+    out += ScrambleName(name);
+    return out;
+}
+
+std::vector<std::string> SplitExtensionTable(std::string_view table) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < table.size()) {
+        const char c = table[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(table.substr(start, i - start));
+            if (c == '\r' && i + 1 < table.size() && table[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < table.size()) {
+        lines.emplace_back(table.substr(start));
+    }
+    return lines;
+}
+
+DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
+    out = DatabaseContents{};
+    if (file.size() < kDatabaseHeaderSize ||
+        !DecodeDatabaseHeader(file.substr(0, kDatabaseHeaderSize), out.header)) {
+        return DatabaseReadStatus::BadHeader;
+    }
+    std::size_t pos = kDatabaseHeaderSize;
+    if (file.size() - pos < out.header.folderLength) {
+        return DatabaseReadStatus::FolderCutShort;
+    }
+    out.folder = UnscrambleName(file.substr(pos, out.header.folderLength));
+    pos += out.header.folderLength;
+    if (out.header.extensionTableLength != 0) {
+        if (file.size() - pos < out.header.extensionTableLength) {
+            return DatabaseReadStatus::TableCutShort;
+        }
+        out.extensions = SplitExtensionTable(file.substr(pos, out.header.extensionTableLength));
+        pos += out.header.extensionTableLength;
+    }
+    while (pos < file.size()) {
+        if (file.size() - pos < 2) {
+            out.lastRecordCutShort = true;
+            break;
+        }
+        const auto length = static_cast<unsigned char>(file[pos]);
+        const auto extension = static_cast<std::uint8_t>(file[pos + 1]);
+        if (file.size() - pos - 2 < length) {
+            out.lastRecordCutShort = true;
+            break;
+        }
+        out.records.push_back({UnscrambleName(file.substr(pos + 2, length)), extension});
+        pos += 2 + static_cast<std::size_t>(length);
+    }
+    return DatabaseReadStatus::Ok;
+}
+
+bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251) {
+    if (stored.size() != folderCp1251.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (FoldAscii(static_cast<unsigned char>(stored[i])) !=
+            FoldAscii(static_cast<unsigned char>(folderCp1251[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace orvanta

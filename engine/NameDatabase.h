@@ -1,0 +1,69 @@
+#pragma once
+
+// The name database: the binary file that makes a conversion reversible.
+//
+//   header   10 bytes: "Vesk", 2, '0', planned count (u16 LE), extension table length (u8),
+//            folder length (u8)
+//   folder   ScrambleName of the working folder (Windows-1251, ends with "/")
+//   table    the extensions (Windows-1251, no dots) joined with CR, stored plain
+//   records  until the end: name length (u8), extension number (u8), ScrambleName of the
+//            former base name (Windows-1251)
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+constexpr std::size_t kDatabaseHeaderSize = 10;
+constexpr std::size_t kDatabaseFieldLimit = 255;
+
+struct DatabaseHeader {
+    std::uint16_t plannedCount = 0;
+    std::uint8_t extensionTableLength = 0;
+    std::uint8_t folderLength = 0;
+};
+
+// Same length out as in; no key, the same for every database.
+std::string ScrambleName(std::string_view bytes);
+std::string UnscrambleName(std::string_view bytes);
+
+std::string EncodeDatabaseHeader(const DatabaseHeader& header);
+// True only for exactly 10 bytes that start with "Vesk", 2, '0'.
+bool DecodeDatabaseHeader(std::string_view bytes, DatabaseHeader& header);
+
+// One record; the name is cut to its first 255 bytes.
+std::string EncodeNameRecord(std::string_view formerBaseCp1251, std::uint8_t extensionNumber);
+
+// Splits the extension table into lines at CR, LF or CR LF; a break at the very end starts
+// no further line.
+std::vector<std::string> SplitExtensionTable(std::string_view table);
+
+struct NameRecord {
+    std::string formerBase;  // Windows-1251, unscrambled
+    std::uint8_t extensionNumber = 0;
+};
+
+enum class DatabaseReadStatus {
+    Ok,
+    BadHeader,       // not a name database (or not 10 bytes long)
+    FolderCutShort,  // the folder part is shorter than the header says
+    TableCutShort,   // the extension table is shorter than the header says
+};
+
+struct DatabaseContents {
+    DatabaseHeader header;
+    std::string folder;                    // Windows-1251, unscrambled
+    std::vector<std::string> extensions;   // Windows-1251, without dots, in table order
+    std::vector<NameRecord> records;
+    bool lastRecordCutShort = false;       // a record broken off by the end of the file
+};
+
+DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out);
+
+// Whether a stored folder names the given folder: ASCII letters compared without regard to
+// case, every other byte exactly.
+bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251);
+
+}  // namespace orvanta

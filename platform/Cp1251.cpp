@@ -1,0 +1,104 @@
+#include "platform/Cp1251.h"
+
+#include "platform/Utf8.h"
+
+namespace orvanta {
+
+namespace {
+
+// Code points of the bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
+constexpr char16_t kHigh[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
+};
+
+}  // namespace
+
+char32_t Cp1251ToCodePoint(unsigned char byte) {
+    if (byte < 0x80) {
+        return byte;
+    }
+    if (byte >= 0xC0) {
+        return 0x0410 + (byte - 0xC0);
+    }
+    return kHigh[byte - 0x80];
+}
+
+int Cp1251FromCodePoint(char32_t cp) {
+    if (cp < 0x80) {
+        return static_cast<int>(cp);
+    }
+    if (cp >= 0x0410 && cp <= 0x044F) {
+        return static_cast<int>(0xC0 + (cp - 0x0410));
+    }
+    for (int i = 0; i < 64; ++i) {
+        if (kHigh[i] == cp) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+bool Utf8ToCp1251(std::string_view utf8, std::string& out) {
+    out.clear();
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[pos]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++pos;
+            continue;
+        }
+        char32_t cp;
+        if (!utf8::Decode(utf8, pos, cp)) {
+            return false;
+        }
+        const int byte = Cp1251FromCodePoint(cp);
+        if (byte < 0) {
+            return false;
+        }
+        out += static_cast<char>(byte);
+    }
+    return true;
+}
+
+std::string Utf8ToCp1251Lossy(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[pos]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++pos;
+            continue;
+        }
+        char32_t cp;
+        if (!utf8::Decode(utf8, pos, cp)) {
+            out += '?';
+            ++pos;
+            continue;
+        }
+        const int byte = Cp1251FromCodePoint(cp);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string Cp1251ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        utf8::Append(out, Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+}  // namespace orvanta

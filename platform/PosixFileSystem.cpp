@@ -1,0 +1,344 @@
+#include "platform/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+namespace orvanta {
+
+namespace {
+
+SysError LastError() { return errno != 0 ? errno : EIO; }
+
+// A private name beside the final one: hidden, and unlike any name the program loads.
+std::string PrivateName(const std::string& name) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string out = "." + name + ".";
+    for (int i = 0; i < 8; ++i) {
+        out += kDigits[generator() % 36];
+    }
+    out += ".part";
+    return out;
+}
+
+class PosixOutputFile final : public OutputFile {
+public:
+    PosixOutputFile(int folder, int fd, std::string privateName, std::string finalName)
+        : m_folder(folder),
+          m_fd(fd),
+          m_privateName(std::move(privateName)),
+          m_finalName(std::move(finalName)) {}
+
+    ~PosixOutputFile() override {
+        if (!m_committed) {
+            ::unlinkat(m_folder, m_privateName.c_str(), 0);
+        }
+        ::close(m_fd);
+        ::close(m_folder);
+    }
+
+    SysError append(std::string_view data) override {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::pwrite(m_fd, data.data() + done, data.size() - done,
+                                       static_cast<off_t>(m_size + done));
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                const SysError error = LastError();
+                // Leave the file as it was before this append.
+                if (done > 0) {
+                    (void)::ftruncate(m_fd, static_cast<off_t>(m_size));
+                }
+                return error;
+            }
+            if (n == 0) {
+                (void)::ftruncate(m_fd, static_cast<off_t>(m_size));
+                return ENOSPC;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        m_size += data.size();
+        return 0;
+    }
+
+    SysError truncate(std::uint64_t size) override {
+        if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0) {
+            return LastError();
+        }
+        m_size = size;
+        return 0;
+    }
+
+    std::uint64_t size() const override { return m_size; }
+
+    SysError sync() override { return ::fsync(m_fd) == 0 ? 0 : LastError(); }
+
+    SysError commit() override {
+        if (m_committed) {
+            return 0;
+        }
+        if (::renameat(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str()) != 0) {
+            return LastError();
+        }
+        m_committed = true;
+        return 0;
+    }
+
+private:
+    int m_folder;
+    int m_fd;
+    std::string m_privateName;
+    std::string m_finalName;
+    std::uint64_t m_size = 0;
+    bool m_committed = false;
+};
+
+}  // namespace
+
+std::string SystemErrorText(SysError error) {
+    char buffer[256];
+    // GNU strerror_r returns the text, which need not be in buffer.
+    const char* text = ::strerror_r(error, buffer, sizeof buffer);
+    return text != nullptr ? std::string(text) : std::string("error ") + std::to_string(error);
+}
+
+SysError PosixFileSystem::canonicalFolder(const std::string& path, std::string& out) {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return LastError();
+    }
+    std::string folder(resolved);
+    std::free(resolved);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        return LastError();
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return ENOTDIR;
+    }
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    out = std::move(folder);
+    return 0;
+}
+
+SysError PosixFileSystem::openFolder(const std::string& path, int& folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    folder = fd;
+    return 0;
+}
+
+void PosixFileSystem::closeFolder(int folder) {
+    if (folder >= 0) {
+        ::close(folder);
+    }
+}
+
+SysError PosixFileSystem::syncFolder(int folder) {
+    return ::fsync(folder) == 0 ? 0 : LastError();
+}
+
+SysError PosixFileSystem::renameNoReplace(int folder, const std::string& from,
+                                          const std::string& to) {
+    // A file system without RENAME_NOREPLACE fails the file (EINVAL) rather than risking
+    // replacing another one.
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) != 0) {
+        return LastError();
+    }
+    return 0;
+}
+
+SysError PosixFileSystem::removeFile(int folder, const std::string& name) {
+    return ::unlinkat(folder, name.c_str(), 0) == 0 ? 0 : LastError();
+}
+
+SysError PosixFileSystem::status(int folder, const std::string& name, FileStatus& out) {
+    out = FileStatus{};
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            return 0;
+        }
+        return LastError();
+    }
+    out.exists = true;
+    out.isSymlink = S_ISLNK(st.st_mode);
+    out.isDirectory = S_ISDIR(st.st_mode);
+    return 0;
+}
+
+SysError PosixFileSystem::checkInUse(const std::string& path, bool& inUse) {
+    inUse = false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return errno == ENOENT ? 0 : LastError();
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return 0;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? 0 : LastError();
+    }
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    if (::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
+        inUse = true;
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        inUse = errno == EWOULDBLOCK;
+    } else {
+        ::flock(fd, LOCK_UN);
+    }
+    ::close(fd);
+    return 0;
+}
+
+SysError PosixFileSystem::createOutput(int folder, const std::string& name, bool lock,
+                                       std::unique_ptr<OutputFile>& out) {
+    const int ownFolder = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (ownFolder < 0) {
+        return LastError();
+    }
+    std::string privateName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        privateName = PrivateName(name);
+        fd = ::openat(ownFolder, privateName.c_str(),
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        const SysError error = LastError();
+        ::close(ownFolder);
+        return error;
+    }
+    if (lock) {
+        struct flock exclusive {};
+        exclusive.l_type = F_WRLCK;
+        exclusive.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &exclusive) != 0) {
+            const SysError error = LastError();
+            ::unlinkat(ownFolder, privateName.c_str(), 0);
+            ::close(fd);
+            ::close(ownFolder);
+            return error;
+        }
+    }
+    out = std::make_unique<PosixOutputFile>(ownFolder, fd, std::move(privateName), name);
+    return 0;
+}
+
+SysError PosixFileSystem::readFile(const std::string& path, std::uint64_t maxBytes,
+                                   std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const SysError error = LastError();
+        ::close(fd);
+        return error;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return EFBIG;
+    }
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == out.size()) {
+            if (out.size() >= maxBytes + 1) {
+                break;
+            }
+            // The file may have grown since fstat.
+            out.resize(std::min<std::uint64_t>(maxBytes + 1, out.size() + 65536));
+        }
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const SysError error = LastError();
+            ::close(fd);
+            out.clear();
+            return error;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(done);
+    if (done > maxBytes) {
+        out.clear();
+        return EFBIG;
+    }
+    return 0;
+}
+
+SysError PosixFileSystem::listFolder(const std::string& path,
+                                     const std::function<void(const FolderEntry&)>& visit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        const SysError error = LastError();
+        ::close(fd);
+        return error;
+    }
+    SysError result = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            result = errno;
+            break;
+        }
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
+            continue;
+        }
+        FolderEntry item{name, entry->d_type == DT_DIR, 0};
+        struct stat st {};
+        if (::fstatat(fd, name, &st, 0) == 0 ||
+            ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            item.isDirectory = S_ISDIR(st.st_mode);
+            item.size = static_cast<std::uint64_t>(st.st_size);
+        }
+        visit(item);
+    }
+    ::closedir(dir);
+    return result;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,71 @@
+#include "texts/CliTexts.h"
+
+namespace orvanta::texts::cli {
+
+const TextPair Usage = {
+    "Usage:\n"
+    "  orvanta-cli preview PATH...             what a conversion would do; changes nothing\n"
+    "  orvanta-cli convert [options] PATH...   convert: PATH is one folder, or files of one folder\n"
+    "  orvanta-cli restore [options] DATABASE  restore from a name database\n"
+    "\n"
+    "Options:\n"
+    "  --report      also write the report (Orvanta.rtf) when converting\n"
+    "  --no-backup   write no name database when converting (the names cannot be restored)\n"
+    "  --keep        keep the name database and the report after a restore\n"
+    "  --yes         answer yes to \"already exists\" questions\n"
+    "  --lang en|ru  language of the messages\n"
+    "  --help        show this help\n"
+    "  --version     show the version\n"
+    "\n"
+    "Output: one line per file (old name, new name, result, separated by tabs) and a summary.\n"
+    "Exit status: 0 all done, 1 some files failed, 2 bad usage or refused input.\n",
+    "Использование:\n"
+    "  orvanta-cli preview ПУТЬ...                что сделает преобразование; ничего не меняет\n"
+    "  orvanta-cli convert [параметры] ПУТЬ...    преобразовать: ПУТЬ — одна папка или файлы одной папки\n"
+    "  orvanta-cli restore [параметры] БАЗА       восстановить по базе данных имен\n"
+    "\n"
+    "Параметры:\n"
+    "  --report      также записать отчет (Orvanta.rtf) при преобразовании\n"
+    "  --no-backup   не записывать базу данных имен (имена нельзя будет восстановить)\n"
+    "  --keep        оставить базу данных имен и отчет после восстановления\n"
+    "  --yes         отвечать «да» на вопросы «уже существует»\n"
+    "  --lang en|ru  язык сообщений\n"
+    "  --help        показать эту справку\n"
+    "  --version     показать версию\n"
+    "\n"
+    "Вывод: строка на файл (старое имя, новое имя, результат через табуляцию) и итог.\n"
+    "Код выхода: 0 все сделано, 1 часть файлов не обработана, 2 неверный вызов или отказ.\n"};
+const TextPair UnknownOption = {"Unknown option: %s", "Неизвестный параметр: %s"};
+const TextPair MissingCommand = {"No command given.", "Не указана команда."};
+const TextPair UnknownCommand = {"Unknown command: %s", "Неизвестная команда: %s"};
+const TextPair MissingPaths = {"No folder or files given.", "Не указаны папка или файлы."};
+const TextPair OneDatabase = {"Give exactly one name database.",
+                              "Укажите ровно одну базу данных имен."};
+const TextPair BadLanguage = {"Unknown language: %s (use en or ru)",
+                              "Неизвестный язык: %s (используйте en или ru)"};
+const TextPair NotFound = {"%s: %s", "%s: %s"};
+const TextPair FolderAmongFiles = {"%s is a folder; give one folder alone, or files.",
+                                   "%s — папка; укажите одну папку или файлы."};
+const TextPair FilesInOneFolder = {"The files must all lie in one folder.",
+                                   "Все файлы должны находиться в одной папке."};
+const TextPair NoFilesInFolder = {"The folder %s holds no files to load.",
+                                  "В папке %s нет файлов для загрузки."};
+const TextPair ForeignDatabase = {"%s\rThis name database was written for another folder.",
+                                  "%s\rЭта база данных имен записана для другой папки."};
+const TextPair FolderCutShort = {"%s\rThe name database is cut short.",
+                                 "%s\rБаза данных имен обрезана."};
+const TextPair AnswerYes = {"yes", "да"};
+const TextPair AnswerNo = {"no", "нет"};
+const TextPair AskYesNo = {" [y/N] ", " [д/Н] "};
+const TextPair ResultWillRename = {"will be renamed", "будет переименован"};
+const TextPair ResultUnchanged = {"unchanged", "без изменений"};
+const TextPair ResultRenamed = {"renamed", "переименован"};
+const TextPair ResultFailed = {"failed", "ошибка"};
+const TextPair ResultNotTried = {"not renamed", "не переименован"};
+const TextPair SummaryPreview = {"%d to rename, %d unchanged", "%d к переименованию, %d без изменений"};
+const TextPair SummaryRun = {"%d renamed, %d failed", "%d переименовано, %d с ошибкой"};
+const TextPair OutputsDeleted = {"Deleted %s and %s.", "Удалены %s и %s."};
+const TextPair OutputsKept = {"Kept %s: not every file came back.",
+                              "База %s сохранена: не все файлы восстановлены."};
+
+}  // namespace orvanta::texts::cli

@@ -1,0 +1,32 @@
+#include "texts/TextFormat.h"
+
+namespace orvanta {
+
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    auto arg = args.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size()) {
+            const char spec = pattern[i + 1];
+            if (spec == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (spec == 's' || spec == 'd') {
+                if (arg != args.end()) {
+                    out += *arg;
+                    ++arg;
+                }
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace orvanta
