@@ -6,18 +6,18 @@ namespace orvanta {
 
 namespace {
 
-// Small letter of a Latin or Russian capital; other characters unchanged.
-char32_t FoldCase(char32_t cp) {
-    if (cp >= 'A' && cp <= 'Z') {
-        return cp + 32;
+// Sort key of a character: capitals count as their small letters, and ё sorts right after
+// е as in the Russian alphabet.
+std::uint32_t FoldCase(char32_t cp) {
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 0x0410 && cp <= 0x042F)) {
+        cp += 32;
+    } else if (cp >= 0x0400 && cp <= 0x040F) {
+        cp += 80;
     }
-    if (cp >= 0x0410 && cp <= 0x042F) {
-        return cp + 32;
+    if (cp == 0x0451) {
+        return 0x0435 * 2 + 1;
     }
-    if (cp >= 0x0400 && cp <= 0x040F) {
-        return cp + 80;
-    }
-    return cp;
+    return static_cast<std::uint32_t>(cp) * 2;
 }
 
 char32_t Next(std::string_view text, std::size_t& pos) {
@@ -40,8 +40,8 @@ bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) con
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        const char32_t ca = FoldCase(Next(a, i));
-        const char32_t cb = FoldCase(Next(b, j));
+        const std::uint32_t ca = FoldCase(Next(a, i));
+        const std::uint32_t cb = FoldCase(Next(b, j));
         if (ca != cb) {
             return ca < cb;
         }

@@ -20,8 +20,9 @@ constexpr int kTahoma13Space = 4;
 constexpr int kNumberWidthPx = 33;
 constexpr int kTabStopTwips = 33 * 20;
 
-// Font table: 0 the date's Times New Roman in the default character set, 1 Tahoma,
-// 2 Times New Roman, both Cyrillic. Colour table: 1 black, 2 purple, 3 blue, 4 maroon.
+// Font table: 0 the date's Times New Roman, 1 Tahoma, 2 Times New Roman, all with the
+// Cyrillic character set, so that readers decode the \'xx bytes as Windows-1251.
+// Colour table: 1 black, 2 purple, 3 blue, 4 maroon.
 constexpr const char* kFormatDate = "\\plain\\f0\\fs16\\cf1 ";
 constexpr const char* kFormatTitle = "\\plain\\f1\\fs28\\b\\cf2 ";
 constexpr const char* kFormatFolder = "\\plain\\f2\\fs20\\cf3 ";
@@ -167,7 +168,7 @@ void ReportDocument::appendFile(int number, std::string_view oldName, std::strin
 std::string ReportDocument::toRtf() const {
     std::string out =
         "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1\n"
-        "{\\fonttbl{\\f0\\froman\\fcharset1 Times New Roman;}"
+        "{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}"
         "{\\f1\\fswiss\\fcharset204 Tahoma;}"
         "{\\f2\\froman\\fcharset204 Times New Roman;}}\n"
         "{\\colortbl ;\\red0\\green0\\blue0;\\red128\\green0\\blue128;"
