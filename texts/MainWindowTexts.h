@@ -1,0 +1,102 @@
+#pragma once
+
+// Texts of the main window: caption, menus, toolbar, prompt, status bar and its questions,
+// the Load popup and the open-file dialog it leads to.
+
+#include "texts/TextPair.h"
+#include "texts/Words.h"
+
+namespace orvanta::texts::mainwin {
+
+// --- Texts that follow the work mode (index workMode * 2 + language) ----------------------
+extern const ModeTexts ModeTitle;  // caption of the window
+extern const ModeTexts GoText;     // hint of the Go command; the Go buttons wrap it as a hint
+extern const ModeTexts Prompt;     // large prompt shown before the first load
+extern const ModeTexts WorkNoun;   // "conversion" / "restoring", for the pending-count hint
+
+// The caption pair of one mode, as the window keeps it while that mode is on.
+inline TextPair ModeTitleOf(int workMode) {
+    const auto first = static_cast<std::size_t>(workMode == 1 ? 2 : 0);
+    return {ModeTitle[first], ModeTitle[first + 1]};
+}
+
+// Appended to the captions of the items marked "padded" below: nothing in English, eight
+// spaces in Russian.
+extern const TextPair CaptionPad;
+
+// --- Menu bar (captions, then the plain hints the status bar shows) ----------------------
+extern const TextPair FileMenu;      // padded
+extern const TextPair FileMenuHint;  // no-break spaces between the Russian words
+extern const TextPair New;           // padded
+extern const TextPair NewHint;
+extern const TextPair OpenFile;        // padded; "File(s)..."
+extern const TextPair OpenFileHint;    // also the hint of the popup's file item
+extern const TextPair OpenFolder;      // padded; "Folder..."
+extern const TextPair OpenFolderHint;  // also the hint of the popup's folder item
+extern const TextPair Go;              // padded; its hint is GoText of the mode
+extern const TextPair Exit;            // padded
+extern const TextPair ExitHint;        // the Russian hint begins with a space
+extern const TextPair LanguageMenu;
+extern const TextPair LanguageMenuHint;  // no-break spaces between the Russian words
+extern const TextPair English;
+extern const TextPair Russian;
+extern const TextPair ModeMenu;
+extern const TextPair ModeMenuHint;
+extern const TextPair ModeConvert;  // the Russian caption ends with the Latin letter e
+extern const TextPair ModeConvertHint;
+extern const TextPair ModeRestore;  // the Russian caption ends with the Latin letter e
+extern const TextPair ModeRestoreHint;
+extern const TextPair ToolsMenu;
+extern const TextPair ToolsMenuHint;
+extern const TextPair Options;  // padded
+extern const TextPair OptionsHint;
+inline const TextPair& HelpMenu = words::Help;
+extern const TextPair HelpMenuHint;
+extern const TextPair About;  // %s = product name; a no-break space after the Russian "О"
+extern const TextPair AboutHint;
+
+// --- Load popup under the Load buttons ---------------------------------------------------
+extern const TextPair PopupOpenFile;
+extern const TextPair PopupOpenFolder;
+
+// --- Toolbar: each language page takes element 0 or 1 directly ---------------------------
+inline const TextPair& ExitButton = Exit;
+extern const TextPair ExitButtonHint;
+extern const TextPair LoadButton;
+extern const TextPair LoadButtonHint;
+inline const TextPair& GoButton = Go;
+// The Go buttons' hint is " " + GoText + " |" in the page's language.
+
+// --- Status bar ---------------------------------------------------------------------------
+extern const TextPair FilesTitle;  // before the total
+extern const TextPair TotalHint;
+extern const TextPair WorkHint;  // %s = WorkNoun of the mode
+inline constexpr char StatusColon[] = ": ";
+inline constexpr char StatusDash[] = " - ";
+
+// --- Questions before a loaded but unprocessed list is thrown away ------------------------
+extern const TextPair PendingListLine;  // first line of both questions
+extern const TextPair ClearListLine;
+extern const TextPair CloseLine;          // the Russian text quotes "Выйти" with plain quotes
+extern const TextPair ClearListQuestion;  // PendingListLine, CR, CR, ClearListLine
+extern const TextPair CloseQuestion;      // PendingListLine, CR, CloseLine
+
+}  // namespace orvanta::texts::mainwin
+
+// Texts of the open-file dialog of the File(s)... command and the title handed to the folder
+// dialog by the Folder... command.
+namespace orvanta::texts::opendlg {
+
+extern const ModeTexts Title;          // files to convert, or the name database to restore from
+extern const ModeTexts Filter;         // description "|" pattern
+extern const ModeTexts FileTypeLabel;  // label of the filter box
+inline const TextPair& OpenButton = words::Open;
+inline const TextPair& CloseButton = words::Close;
+inline const TextPair& HelpButton = words::Help;
+extern const TextPair ReadOnlyBox;
+extern const TextPair FileNameLabel;
+extern const TextPair LookInLabel;
+
+extern const TextPair FolderTitle;  // title line of the folder dialog when loading a folder
+
+}  // namespace orvanta::texts::opendlg
