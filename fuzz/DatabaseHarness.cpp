@@ -1,0 +1,143 @@
+#include "fuzz/DatabaseHarness.h"
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/NameDatabase.h"
+#include "platform/Cp1251.h"
+#include "platform/PosixFileSystem.h"
+
+namespace orvanta::fuzz {
+
+namespace {
+
+// Discards everything the passes show.
+class QuietView final : public ResultView {
+public:
+    std::int32_t addRow(std::string_view, std::int32_t, std::int32_t) override { return m_rows++; }
+    void setRowImage(std::int32_t, std::int32_t) override {}
+    void setRowNote(std::int32_t, std::string_view) override {}
+    void makeRowVisible(std::int32_t) override {}
+    void relayoutList() override {}
+    void showList() override {}
+    void setTotalText(std::string_view) override {}
+    void setPendingText(std::string_view) override {}
+    void repaintNow() override {}
+    void setCommandsEnabled(bool) override {}
+    void refreshPathLabel() override {}
+    std::int32_t systemIconIndex(std::string_view, std::string_view) override { return 0; }
+    std::int32_t resultIcon(bool ok) override { return ok ? 1 : 2; }
+    bool clearList() override { return true; }
+
+private:
+    std::int32_t m_rows = 0;
+};
+
+class QuietProgress final : public ProgressSink {
+public:
+    void progressOpen(std::string_view, std::int32_t) override {}
+    void progressStep() override {}
+    void progressClose() override {}
+};
+
+class NoPrompter final : public Prompter {
+public:
+    bool messageDialogAt(std::string_view, MessageKind) override { return false; }
+};
+
+// A sandbox made once per process: sandbox/outside (must never change) and sandbox/work/.
+struct Sandbox {
+    Sandbox() {
+        char pattern[] = "/tmp/orvanta-fuzz-XXXXXX";
+        root = ::mkdtemp(pattern);
+        work = root + "/work/";
+        ::mkdir(work.c_str(), 0700);
+        std::ofstream(root + "/outside") << "sentinel";
+        std::ofstream(root + "/Wuka.txt") << "outside twin";
+    }
+    std::string root;
+    std::string work;
+};
+
+Sandbox& TheSandbox() {
+    static Sandbox sandbox;
+    return sandbox;
+}
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "database harness: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+int RunDatabaseInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // The reader alone, on the raw bytes.
+    DatabaseContents contents;
+    ReadDatabase(bytes, contents);
+
+    // A whole load and restore: the header and the folder are made right, the rest (table
+    // and records) comes from the input.
+    Sandbox& box = TheSandbox();
+    std::filesystem::remove_all(box.work);
+    ::mkdir(box.work.c_str(), 0700);
+    for (const char* name : {"Wuka.txt", "Zhuk", "a"}) {
+        std::ofstream(box.work + name) << name;
+    }
+    std::string file;
+    const std::string folder = Utf8ToCp1251Lossy(box.work);
+    const std::uint8_t tableLength = size > 0 ? data[0] : 0;
+    DatabaseHeader header;
+    header.plannedCount = 3;
+    header.extensionTableLength = tableLength;
+    header.folderLength = static_cast<std::uint8_t>(folder.size());
+    file = EncodeDatabaseHeader(header) + ScrambleName(folder);
+    if (size > 1) {
+        file.append(bytes.substr(1));
+    }
+    std::ofstream(box.work + "Orvanta.vesk", std::ios::binary | std::ios::trunc) << file;
+
+    PosixFileSystem fs;
+    WorkState state;
+    state.workMode = WorkMode::Restore;
+    state.workingFolder = box.work;
+    state.databasePath = box.work + "Orvanta.vesk";
+    QuietView view;
+    QuietProgress progress;
+    NoPrompter prompter;
+    Engine engine(state, fs, view, progress, prompter);
+    if (engine.LoadDatabase() == LoadStatus::Loaded) {
+        engine.RunRestore();
+    }
+
+    Check(ReadAll(box.root + "/outside") == "sentinel", "a file outside the folder changed");
+    Check(ReadAll(box.root + "/Wuka.txt") == "outside twin", "a file outside the folder changed");
+    DIR* dir = ::opendir(box.root.c_str());
+    int entries = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        ++entries;
+    }
+    ::closedir(dir);
+    Check(entries == 5, "a file appeared outside the folder");  // . .. outside Wuka.txt work
+    return 0;
+}
+
+}  // namespace orvanta::fuzz

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace orvanta::fuzz {
+
+// Feeds one input to the name database reader and, with the folder check satisfied, to a
+// whole database load and restore in a private folder. Aborts when the program touches a
+// file outside that folder or leaves a name that is not a plain file name. Returns 0.
+int RunDatabaseInput(const std::uint8_t* data, std::size_t size);
+
+}  // namespace orvanta::fuzz
