@@ -27,9 +27,9 @@ constexpr int kTrials = 40;
 // A folder of Cyrillic, Latin and mixed names.
 std::map<std::string, std::string> MakeFolder(const TempFolder& folder) {
     static const char* const kPatterns[] = {
-        "Отчёт за год %d.docx", "Фото_%d.jpg",        "plain %d.txt", "Смешанный mixed %d.pdf",
-        "Заметки %d",          "Щука и ёж %d.TXT",   "Жук %d.txt",   "Зхук-%d.txt",
-        "ЪЫЬ %d.tar.gz",       "Объявление-%d.odt"};
+        "Отчёт за год %d.docx", "Фото_%d.jpg",      "plain %d.txt", "Смешанный mixed %d.pdf",
+        "Заметки %d",           "Щука и ёж %d.TXT", "Жук %d.txt",   "Зхук-%d.txt",
+        "ЪЫЬ %d.tar.gz",        "Объявление-%d.odt"};
     std::map<std::string, std::string> files;
     for (int i = 0; i < kFiles; ++i) {
         char name[128];
@@ -57,7 +57,8 @@ int RunCli(const std::vector<std::string>& args, int killAfterMicroseconds = -1)
         ::_exit(127);
     }
     if (killAfterMicroseconds >= 0) {
-        const timespec pause{killAfterMicroseconds / 1000000, (killAfterMicroseconds % 1000000) * 1000L};
+        const timespec pause{killAfterMicroseconds / 1000000,
+                             (killAfterMicroseconds % 1000000) * 1000L};
         ::nanosleep(&pause, nullptr);
         ::kill(pid, SIGKILL);
     }
@@ -80,7 +81,8 @@ void CheckDatabaseCoversRenames(const TempFolder& folder,
     int stray = 0;
     for (const NameRecord& record : contents.records) {
         ASSERT_LT(record.extensionNumber, extensions.size());
-        const std::string former = Cp1251ToUtf8(record.formerBase) + extensions[record.extensionNumber];
+        const std::string former =
+            Cp1251ToUtf8(record.formerBase) + extensions[record.extensionNumber];
         recorded.insert(former);
         if (folder.exists(former)) {
             ++stray;
@@ -112,7 +114,8 @@ TEST(Crash, KilledConversionLosesNoName) {
         TempFolder folder;
         const auto original = MakeFolder(folder);
         std::mt19937 random(seed);
-        const int delay = static_cast<int>(random() % static_cast<unsigned>(fullRun.count() * 6 / 5 + 1));
+        const int delay =
+            static_cast<int>(random() % static_cast<unsigned>(fullRun.count() * 6 / 5 + 1));
         RunCli({"convert", "--yes", folder.path()}, delay);
 
         if (folder.exists("Orvanta.vesk")) {
