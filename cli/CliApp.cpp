@@ -211,8 +211,8 @@ int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& stre
     PrintRows(view, true, streams.output);
     Say(streams.output, FormatText(Tr(texts::cli::SummaryRun), {std::to_string(outcome.renamed),
                                                                 std::to_string(outcome.failed)}));
-    const bool clean = outcome.status == RunStatus::Completed && outcome.failed == 0 &&
-                       !outcome.reportFailed;
+    const bool clean =
+        outcome.status == RunStatus::Completed && outcome.failed == 0 && !outcome.reportFailed;
     return clean ? kExitDone : kExitSomeFailed;
 }
 
@@ -256,8 +256,8 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
     Say(streams.output, FormatText(Tr(texts::cli::SummaryRun), {std::to_string(outcome.renamed),
                                                                 std::to_string(outcome.failed)}));
     if (outcome.outputsDeleted) {
-        Say(streams.output, FormatText(Tr(texts::cli::OutputsDeleted),
-                                       {state.reportName(), state.databaseName()}));
+        Say(streams.output,
+            FormatText(Tr(texts::cli::OutputsDeleted), {state.reportName(), state.databaseName()}));
     } else if (!a.keep && outcome.failed > 0) {
         Say(streams.output, FormatText(Tr(texts::cli::OutputsKept), {FileNameOf(path)}));
     }

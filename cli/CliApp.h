@@ -14,8 +14,8 @@ struct CliStreams {
     std::FILE* input = stdin;
     std::FILE* output = stdout;
     std::FILE* errors = stderr;
-    bool interactive = false;    // questions may be asked on input
-    bool showProgress = false;   // draw the progress bar on errors
+    bool interactive = false;   // questions may be asked on input
+    bool showProgress = false;  // draw the progress bar on errors
 };
 
 // Runs one command of the front end; args excludes the program name. Returns the exit code.

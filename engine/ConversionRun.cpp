@@ -118,7 +118,8 @@ bool Engine::PlanDatabase(DatabasePlan& plan) {
         plan.table += encoded;
     }
     if (plan.table.size() > kDatabaseFieldLimit) {
-        ShowError(FormatText(Tr(texts::ExtensionTableTooLong), {std::to_string(plan.table.size())}));
+        ShowError(
+            FormatText(Tr(texts::ExtensionTableTooLong), {std::to_string(plan.table.size())}));
         return false;
     }
     return true;
@@ -136,8 +137,8 @@ RunOutcome Engine::RunConversion() {
 
     int folder = -1;
     if (const SysError error = m_fs.openFolder(s.workingFolder, folder); error != 0) {
-        ShowError(FormatText(Tr(texts::FolderOpenFailed),
-                             {s.workingFolder, SystemErrorText(error)}));
+        ShowError(
+            FormatText(Tr(texts::FolderOpenFailed), {s.workingFolder, SystemErrorText(error)}));
         return outcome;
     }
     ScopeExit closeFolder([&] { m_fs.closeFolder(folder); });
@@ -152,8 +153,8 @@ RunOutcome Engine::RunConversion() {
         if (status.exists && !AskReplace(Tr(texts::ReportFileArg), ".RTF")) {
             return outcome;
         }
-        report = std::make_unique<ReportDocument>(m_environment.pixelsPerInch,
-                                                  m_environment.measure);
+        report =
+            std::make_unique<ReportDocument>(m_environment.pixelsPerInch, m_environment.measure);
         report->start(m_environment.today(), s.workingFolder);
     }
 
@@ -297,9 +298,9 @@ RunOutcome Engine::RunConversion() {
         if (!options.clear) {
             m_view.makeRowVisible(s.firstErrorRow);
         }
-        m_prompter.messageDialogAt(std::string(Tr(texts::RenameFailed)) + "   (" +
-                                       std::to_string(s.errorCount) + ")",
-                                   MessageKind::Information);
+        m_prompter.messageDialogAt(
+            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(s.errorCount) + ")",
+            MessageKind::Information);
     }
     return outcome;
 }

@@ -34,7 +34,9 @@ bool IsPlainFileName(std::string_view name) {
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-void Engine::ShowPendingCount() { m_view.setPendingText(FormatCount(m_state.pendingCount)); }
+void Engine::ShowPendingCount() {
+    m_view.setPendingText(FormatCount(m_state.pendingCount));
+}
 
 void Engine::PendingCountUp() {
     ++m_state.pendingCount;

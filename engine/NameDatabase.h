@@ -54,10 +54,10 @@ enum class DatabaseReadStatus {
 
 struct DatabaseContents {
     DatabaseHeader header;
-    std::string folder;                    // Windows-1251, unscrambled
-    std::vector<std::string> extensions;   // Windows-1251, without dots, in table order
+    std::string folder;                   // Windows-1251, unscrambled
+    std::vector<std::string> extensions;  // Windows-1251, without dots, in table order
     std::vector<NameRecord> records;
-    bool lastRecordCutShort = false;       // a record broken off by the end of the file
+    bool lastRecordCutShort = false;  // a record broken off by the end of the file
 };
 
 DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out);

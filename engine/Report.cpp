@@ -144,8 +144,8 @@ void ReportDocument::start(const ReportDate& date, std::string_view workingFolde
     WriteReportDate(date);
     m_body += "\\qc";
     m_body += kFormatTitle;
-    m_body += RtfEscape(std::string(Tr(texts::ReportConverting)) +
-                        Tr(texts::ReportWithCyrillicToLatin));
+    m_body +=
+        RtfEscape(std::string(Tr(texts::ReportConverting)) + Tr(texts::ReportWithCyrillicToLatin));
     m_body += "\\par\n\\ql";
     m_body += kFormatFolder;
     m_body += RtfEscape(workingFolder);

@@ -99,8 +99,8 @@ LoadStatus Engine::LoadDatabase() {
         const std::int32_t image = entry.refusal.empty()
                                        ? m_view.systemIconIndex(s.workingFolder, entry.currentName)
                                        : m_view.resultIcon(false);
-        entry.row = m_view.addRow(entry.currentName, image,
-                                  static_cast<std::int32_t>(RowKind::SourceRow));
+        entry.row =
+            m_view.addRow(entry.currentName, image, static_cast<std::int32_t>(RowKind::SourceRow));
         if (!entry.refusal.empty()) {
             m_view.setRowNote(entry.row, entry.refusal);
         }
@@ -172,8 +172,8 @@ RunOutcome Engine::RunRestore() {
         }
     }
     if (openError != 0) {
-        ShowError(FormatText(Tr(texts::FolderOpenFailed),
-                             {s.workingFolder, SystemErrorText(openError)}));
+        ShowError(
+            FormatText(Tr(texts::FolderOpenFailed), {s.workingFolder, SystemErrorText(openError)}));
     }
     return outcome;
 }

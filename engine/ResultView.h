@@ -15,7 +15,8 @@ public:
 
     // Adds a row and returns its index. image is an icon index, -1 for none; data is the
     // row's RowKind value.
-    virtual std::int32_t addRow(std::string_view caption, std::int32_t image, std::int32_t data) = 0;
+    virtual std::int32_t addRow(std::string_view caption, std::int32_t image,
+                                std::int32_t data) = 0;
     virtual void setRowImage(std::int32_t row, std::int32_t image) = 0;
     // Why the file of a row was not renamed, for a tooltip or a terminal line.
     virtual void setRowNote(std::int32_t row, std::string_view note) = 0;

@@ -6,10 +6,10 @@ namespace {
 
 // U+0410 .. U+044F: А..Я then а..я.
 constexpr const char* kLetters[64] = {
-    "A", "B", "V", "G", "D", "E", "Zh", "Z", "I", "J", "K", "L", "M", "N", "O", "P",
-    "R", "S", "T", "U", "F", "H", "C", "Ch", "Sh", "W", "##", "Y", "\"", "Je", "Ju", "Ya",
-    "a", "b", "v", "g", "d", "e", "zh", "z", "i", "j", "k", "l", "m", "n", "o", "p",
-    "r", "s", "t", "u", "f", "h", "c", "ch", "sh", "w", "#", "y", "'", "je", "ju", "ya",
+    "A", "B", "V", "G", "D", "E", "Zh", "Z",  "I",  "J", "K",  "L", "M",  "N",  "O",  "P",
+    "R", "S", "T", "U", "F", "H", "C",  "Ch", "Sh", "W", "##", "Y", "\"", "Je", "Ju", "Ya",
+    "a", "b", "v", "g", "d", "e", "zh", "z",  "i",  "j", "k",  "l", "m",  "n",  "o",  "p",
+    "r", "s", "t", "u", "f", "h", "c",  "ch", "sh", "w", "#",  "y", "'",  "je", "ju", "ya",
 };
 
 // Combining breve (U+0306) and diaeresis (U+0308) in UTF-8.

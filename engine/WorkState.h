@@ -63,8 +63,8 @@ struct WorkState {
     std::string productName = "Orvanta";
     std::string databasePath;
 
-    std::vector<SourceName> sourceNames;      // conversion
-    std::vector<RestoreEntry> restoreNames;   // restore: what a database load listed
+    std::vector<SourceName> sourceNames;     // conversion
+    std::vector<RestoreEntry> restoreNames;  // restore: what a database load listed
     ExtensionList extensionList;
     std::vector<RenameEntry> renameList;
     std::vector<std::string> storedExtensions;  // restore: [0] "", then "." + each extension

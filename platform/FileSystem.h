@@ -56,7 +56,8 @@ public:
     virtual SysError syncFolder(int folder) = 0;
 
     // Renames within the folder; never replaces an existing file (EEXIST then).
-    virtual SysError renameNoReplace(int folder, const std::string& from, const std::string& to) = 0;
+    virtual SysError renameNoReplace(int folder, const std::string& from,
+                                     const std::string& to) = 0;
     // Removes a file (or a link itself); ENOENT when there is none.
     virtual SysError removeFile(int folder, const std::string& name) = 0;
     virtual SysError status(int folder, const std::string& name, FileStatus& out) = 0;
@@ -72,7 +73,8 @@ public:
                                   std::unique_ptr<OutputFile>& out) = 0;
 
     // Reads a whole file (following links), at most maxBytes; EFBIG when it is larger.
-    virtual SysError readFile(const std::string& path, std::uint64_t maxBytes, std::string& out) = 0;
+    virtual SysError readFile(const std::string& path, std::uint64_t maxBytes,
+                              std::string& out) = 0;
 
     // Calls visit for each entry directly inside the folder ("." and ".." left out), in the
     // order the file system delivers them.

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -17,7 +17,9 @@ namespace orvanta {
 
 namespace {
 
-SysError LastError() { return errno != 0 ? errno : EIO; }
+SysError LastError() {
+    return errno != 0 ? errno : EIO;
+}
 
 // A private name beside the final one: hidden, and unlike any name the program loads.
 std::string PrivateName(const std::string& name) {

@@ -5,10 +5,10 @@
 namespace orvanta {
 
 enum class InstanceCheck {
-    Only,               // this is the only running copy
-    AlreadyRunning,     // another copy holds the lock
-    IncorrectParameter, // empty name or zero size
-    AllocateFailed,     // the lock file could not be made
+    Only,                // this is the only running copy
+    AlreadyRunning,      // another copy holds the lock
+    IncorrectParameter,  // empty name or zero size
+    AllocateFailed,      // the lock file could not be made
 };
 
 // Tells whether this is the only running copy of the program. The first copy keeps a lock on

@@ -5,7 +5,8 @@ namespace orvanta::texts::cli {
 const TextPair Usage = {
     "Usage:\n"
     "  orvanta-cli preview PATH...             what a conversion would do; changes nothing\n"
-    "  orvanta-cli convert [options] PATH...   convert: PATH is one folder, or files of one folder\n"
+    "  orvanta-cli convert [options] PATH...   convert: PATH is one folder, or files of one "
+    "folder\n"
     "  orvanta-cli restore [options] DATABASE  restore from a name database\n"
     "\n"
     "Options:\n"
@@ -21,7 +22,8 @@ const TextPair Usage = {
     "Exit status: 0 all done, 1 some files failed, 2 bad usage or refused input.\n",
     "Использование:\n"
     "  orvanta-cli preview ПУТЬ...                что сделает преобразование; ничего не меняет\n"
-    "  orvanta-cli convert [параметры] ПУТЬ...    преобразовать: ПУТЬ — одна папка или файлы одной папки\n"
+    "  orvanta-cli convert [параметры] ПУТЬ...    преобразовать: ПУТЬ — одна папка или файлы одной "
+    "папки\n"
     "  orvanta-cli restore [параметры] БАЗА       восстановить по базе данных имен\n"
     "\n"
     "Параметры:\n"
@@ -62,7 +64,8 @@ const TextPair ResultUnchanged = {"unchanged", "без изменений"};
 const TextPair ResultRenamed = {"renamed", "переименован"};
 const TextPair ResultFailed = {"failed", "ошибка"};
 const TextPair ResultNotTried = {"not renamed", "не переименован"};
-const TextPair SummaryPreview = {"%d to rename, %d unchanged", "%d к переименованию, %d без изменений"};
+const TextPair SummaryPreview = {"%d to rename, %d unchanged",
+                                 "%d к переименованию, %d без изменений"};
 const TextPair SummaryRun = {"%d renamed, %d failed", "%d переименовано, %d с ошибкой"};
 const TextPair OutputsDeleted = {"Deleted %s and %s.", "Удалены %s и %s."};
 const TextPair OutputsKept = {"Kept %s: not every file came back.",

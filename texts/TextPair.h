@@ -15,7 +15,9 @@ using ModeTexts = std::array<const char*, 4>;
 std::uint8_t LanguageIndex();
 void SetLanguageIndex(std::uint8_t index);
 
-inline const char* Tr(const TextPair& text) { return text[LanguageIndex()]; }
+inline const char* Tr(const TextPair& text) {
+    return text[LanguageIndex()];
+}
 inline const char* Tr(const ModeTexts& text, int workMode) {
     return text[static_cast<std::size_t>(workMode * 2 + LanguageIndex())];
 }

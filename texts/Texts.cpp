@@ -6,9 +6,13 @@ namespace {
 std::uint8_t g_languageIndex = 0;
 }
 
-std::uint8_t LanguageIndex() { return g_languageIndex; }
+std::uint8_t LanguageIndex() {
+    return g_languageIndex;
+}
 
-void SetLanguageIndex(std::uint8_t index) { g_languageIndex = index == 1 ? 1 : 0; }
+void SetLanguageIndex(std::uint8_t index) {
+    g_languageIndex = index == 1 ? 1 : 0;
+}
 
 namespace texts {
 
@@ -50,16 +54,14 @@ const TextPair DatabaseWriteFailed = {
     "Renaming stopped; every file renamed so far is recorded.",
     "Не удалось записать базу данных имен:\r%s\r"
     "Переименование остановлено; все уже переименованные файлы записаны."};
-const TextPair DatabaseSyncFailed = {
-    "The name database could not be saved to disk:\r%s",
-    "Не удалось сохранить базу данных имен на диск:\r%s"};
+const TextPair DatabaseSyncFailed = {"The name database could not be saved to disk:\r%s",
+                                     "Не удалось сохранить базу данных имен на диск:\r%s"};
 const TextPair ReportSaveFailed = {"The report «%s» could not be saved:\r%s",
                                    "Не удалось сохранить отчет «%s»:\r%s"};
 const TextPair FolderOpenFailed = {"The folder «%s» could not be opened:\r%s",
                                    "Не удалось открыть папку «%s»:\r%s"};
-const TextPair DatabaseForeignFolder = {
-    "%s\rThis name database was written for another folder.",
-    "%s\rЭта база данных имен записана для другой папки."};
+const TextPair DatabaseForeignFolder = {"%s\rThis name database was written for another folder.",
+                                        "%s\rЭта база данных имен записана для другой папки."};
 const TextPair DatabaseCutShort = {"%s\rThe name database is cut short.",
                                    "%s\rБаза данных имен обрезана."};
 
@@ -77,13 +79,13 @@ const TextPair ReportWithCyrillicToLatin = {" with “Cyrillic” to “Latin”
                                             " с “Кириллицы” на “Латиницу”"};
 
 const char* const WeekdayNames[14] = {
-    "Sunday",   "Воскресенье", "Monday", "Понедельник", "Tuesday",  "Вторник", "Wednesday",
-    "Среда",    "Thursday",    "Четверг", "Friday",     "Пятница",  "Saturday", "Суббота"};
+    "Sunday", "Воскресенье", "Monday",  "Понедельник", "Tuesday", "Вторник",  "Wednesday",
+    "Среда",  "Thursday",    "Четверг", "Friday",      "Пятница", "Saturday", "Суббота"};
 
 const char* const MonthNames[24] = {
-    "January", "Январь",  "February", "Февраль",  "March",     "Март",     "April",   "Апрель",
-    "May",     "Май",     "June",     "Июнь",     "July",      "Июль",     "August",  "Август",
-    "September", "Сентябрь", "October", "Октябрь", "November", "Ноябрь",   "December", "Декабрь"};
+    "January",   "Январь",   "February", "Февраль", "March",    "Март",   "April",    "Апрель",
+    "May",       "Май",      "June",     "Июнь",    "July",     "Июль",   "August",   "Август",
+    "September", "Сентябрь", "October",  "Октябрь", "November", "Ноябрь", "December", "Декабрь"};
 
 }  // namespace texts
 }  // namespace orvanta

@@ -9,26 +9,26 @@
 namespace orvanta::texts {
 
 // --- Passes over the files ---------------------------------------------------------------
-extern const TextPair Loading;                 // progress title of the preview and database load
-extern const TextPair Rename;                  // progress title of both runs
-extern const TextPair FileExistsQuestion;      // %s = ReportFileArg / DatabaseFileArg, %s = ".RTF"
+extern const TextPair Loading;             // progress title of the preview and database load
+extern const TextPair Rename;              // progress title of both runs
+extern const TextPair FileExistsQuestion;  // %s = ReportFileArg / DatabaseFileArg, %s = ".RTF"
 extern const TextPair ReportFileArg;
 extern const TextPair DatabaseFileArg;
-extern const TextPair RenameFailed;            // followed by "   (%d)"
+extern const TextPair RenameFailed;  // followed by "   (%d)"
 extern const TextPair FileLocked;
 extern const TextPair IncorrectDatabaseHeader;
 
 // Refusals and failures of the name database and the report (the program's own additions).
-extern const TextPair TooManyExtensions;       // %d = number of extensions
-extern const TextPair ExtensionTableTooLong;   // %d = bytes
-extern const TextPair FolderTooLong;           // %d = bytes
-extern const TextPair DatabaseCreateFailed;    // %s = file name, %s = reason
-extern const TextPair DatabaseWriteFailed;     // %s = reason
-extern const TextPair DatabaseSyncFailed;      // %s = reason
-extern const TextPair ReportSaveFailed;        // %s = file name, %s = reason
-extern const TextPair FolderOpenFailed;        // %s = folder, %s = reason
-extern const TextPair DatabaseForeignFolder;   // %s = file name
-extern const TextPair DatabaseCutShort;        // %s = file name
+extern const TextPair TooManyExtensions;      // %d = number of extensions
+extern const TextPair ExtensionTableTooLong;  // %d = bytes
+extern const TextPair FolderTooLong;          // %d = bytes
+extern const TextPair DatabaseCreateFailed;   // %s = file name, %s = reason
+extern const TextPair DatabaseWriteFailed;    // %s = reason
+extern const TextPair DatabaseSyncFailed;     // %s = reason
+extern const TextPair ReportSaveFailed;       // %s = file name, %s = reason
+extern const TextPair FolderOpenFailed;       // %s = folder, %s = reason
+extern const TextPair DatabaseForeignFolder;  // %s = file name
+extern const TextPair DatabaseCutShort;       // %s = file name
 
 // Why a single file was not renamed (shown beside its row).
 extern const TextPair ReasonNotStorable;
@@ -40,10 +40,14 @@ extern const TextPair ReasonDatabaseStopped;
 extern const TextPair ReportConverting;
 extern const TextPair ReportWithCyrillicToLatin;
 // Item k of a list has its English text at 2k and its Russian text at 2k + 1.
-extern const char* const WeekdayNames[14];     // Sunday first
-extern const char* const MonthNames[24];       // January first
+extern const char* const WeekdayNames[14];  // Sunday first
+extern const char* const MonthNames[24];    // January first
 
-inline const char* Weekday(int day) { return WeekdayNames[day * 2 + LanguageIndex()]; }
-inline const char* Month(int month1to12) { return MonthNames[(month1to12 - 1) * 2 + LanguageIndex()]; }
+inline const char* Weekday(int day) {
+    return WeekdayNames[day * 2 + LanguageIndex()];
+}
+inline const char* Month(int month1to12) {
+    return MonthNames[(month1to12 - 1) * 2 + LanguageIndex()];
+}
 
 }  // namespace orvanta::texts

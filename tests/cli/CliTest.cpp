@@ -31,7 +31,7 @@ std::string Slurp(std::FILE* f) {
 }
 
 CliRun Invoke(const std::vector<std::string>& args, const std::string& input = {},
-           bool interactive = false) {
+              bool interactive = false) {
     PosixFileSystem fs;
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
@@ -102,7 +102,9 @@ class CliUsage : public Cli, public ::testing::WithParamInterface<UsageCase> {};
 TEST_P(CliUsage, RefusesWithAClearMessage) {
     std::vector<std::string> args;
     for (const auto& arg : GetParam().args) {
-        args.push_back(arg == "@" ? folder.path() : arg == "@file" ? folder.path() + "Щука.txt" : arg);
+        args.push_back(arg == "@"       ? folder.path()
+                       : arg == "@file" ? folder.path() + "Щука.txt"
+                                        : arg);
     }
     const CliRun run = Invoke(args);
     EXPECT_EQ(run.code, GetParam().code);
@@ -120,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoPaths", {"convert"}, 2, "No folder or files given."},
         UsageCase{"MissingFile", {"convert", "/nonexistent/Щука.txt"}, 2, "No such file"},
         UsageCase{"FolderAmongFiles", {"convert", "@file", "@"}, 2, "is a folder"},
-        UsageCase{"FilesOfTwoFolders", {"convert", "@file", "/etc/hostname"}, 2,
+        UsageCase{"FilesOfTwoFolders",
+                  {"convert", "@file", "/etc/hostname"},
+                  2,
                   "The files must all lie in one folder."},
         UsageCase{"RestoreNeedsOneDatabase", {"restore"}, 2, "Give exactly one name database."}),
     [](const auto& info) { return info.param.label; });

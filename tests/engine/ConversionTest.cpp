@@ -243,7 +243,8 @@ TEST_F(Conversion, ExistingOutputsAreReplacedOnlyAfterYes) {
     EXPECT_NE(folder.read("Orvanta.rtf"), "old report");
     EXPECT_NE(folder.read("Orvanta.vesk"), "old database");
     // No private file is left behind.
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk", "Wuka.txt"}));
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk", "Wuka.txt"}));
 }
 
 TEST_F(Conversion, LockedDatabaseStopsTheRunBeforeAnyRename) {
@@ -378,9 +379,9 @@ TEST_F(Conversion, ReportOfARunThatRenamedNothingHoldsTheHeadOnly) {
 TEST_F(Conversion, SymbolicLinkNamedLikeTheDatabaseIsReplacedNotFollowed) {
     TempFolder elsewhere;
     elsewhere.write("target", "must stay");
-    ASSERT_EQ(::symlink((elsewhere.path() + "target").c_str(),
-                        (folder.path() + "Orvanta.vesk").c_str()),
-              0);
+    ASSERT_EQ(
+        ::symlink((elsewhere.path() + "target").c_str(), (folder.path() + "Orvanta.vesk").c_str()),
+        0);
     folder.write("Щука.txt");
     loadNames({"Щука.txt"});
     prompter.answers = {true};

@@ -26,9 +26,9 @@ std::string Describe(const ::testing::TestParamInfo<Fault>& info) {
            (info.param.sticky ? "OnwardsFail" : "Fails");
 }
 
-const std::map<std::string, std::string> kFiles = {
-    {"Щука.txt", "pike"}, {"Жук.doc", "beetle"}, {"Ёж", "hedgehog"},
-    {"Мальчик.txt", "boy"}, {"plain.txt", "plain"}, {"Отчёт.DOC", "report"}};
+const std::map<std::string, std::string> kFiles = {{"Щука.txt", "pike"},   {"Жук.doc", "beetle"},
+                                                   {"Ёж", "hedgehog"},     {"Мальчик.txt", "boy"},
+                                                   {"plain.txt", "plain"}, {"Отчёт.DOC", "report"}};
 
 // Converts with one failing operation, then restores with the real file system: whatever
 // failed, every file must come back with its name and contents, and the user must be told.
@@ -96,14 +96,12 @@ TEST_P(ConversionUnderFault, LosesNoName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ConversionUnderFault,
-    ::testing::Values(Fault{Kind::Open, 1, false}, Fault{Kind::Open, 2, false},
-                      Fault{Kind::Open, 3, false}, Fault{Kind::Write, 1, false},
-                      Fault{Kind::Write, 2, false}, Fault{Kind::Write, 3, false},
-                      Fault{Kind::Write, 4, false}, Fault{Kind::Write, 6, false},
-                      Fault{Kind::Write, 3, true}, Fault{Kind::Rename, 1, false},
-                      Fault{Kind::Rename, 2, false}, Fault{Kind::Rename, 4, false},
-                      Fault{Kind::Rename, 2, true}, Fault{Kind::Sync, 1, false},
-                      Fault{Kind::Sync, 2, false}),
+    ::testing::Values(
+        Fault{Kind::Open, 1, false}, Fault{Kind::Open, 2, false}, Fault{Kind::Open, 3, false},
+        Fault{Kind::Write, 1, false}, Fault{Kind::Write, 2, false}, Fault{Kind::Write, 3, false},
+        Fault{Kind::Write, 4, false}, Fault{Kind::Write, 6, false}, Fault{Kind::Write, 3, true},
+        Fault{Kind::Rename, 1, false}, Fault{Kind::Rename, 2, false}, Fault{Kind::Rename, 4, false},
+        Fault{Kind::Rename, 2, true}, Fault{Kind::Sync, 1, false}, Fault{Kind::Sync, 2, false}),
     Describe);
 
 // A database write that fails mid-run stops the renaming; what was renamed stays recorded.

@@ -25,7 +25,9 @@ TEST(DatabaseHeader, LaysOutTenBytes) {
     header.extensionTableLength = 7;
     header.folderLength = 200;
     const std::string bytes = EncodeDatabaseHeader(header);
-    EXPECT_EQ(bytes, std::string("Vesk\x02" "0\x34\x12\x07\xC8", 10));
+    EXPECT_EQ(bytes, std::string("Vesk\x02"
+                                 "0\x34\x12\x07\xC8",
+                                 10));
     DatabaseHeader back;
     ASSERT_TRUE(DecodeDatabaseHeader(bytes, back));
     EXPECT_EQ(back.plannedCount, 0x1234);
@@ -55,19 +57,23 @@ TEST_P(ExtensionTableSplit, BreaksAtCrLfOrBoth) {
     EXPECT_EQ(SplitExtensionTable(GetParam().table), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, ExtensionTableSplit,
-    ::testing::Values(SplitCase{"doc\rtxt", {"doc", "txt"}}, SplitCase{"doc\ntxt", {"doc", "txt"}},
-                      SplitCase{"doc\r\ntxt", {"doc", "txt"}},
-                      SplitCase{"doc\r\rtxt", {"doc", "", "txt"}},
-                      SplitCase{"doc\r", {"doc"}}, SplitCase{"txt", {"txt"}},
-                      SplitCase{"\r", {""}}));
+INSTANTIATE_TEST_SUITE_P(Tables, ExtensionTableSplit,
+                         ::testing::Values(SplitCase{"doc\rtxt", {"doc", "txt"}},
+                                           SplitCase{"doc\ntxt", {"doc", "txt"}},
+                                           SplitCase{"doc\r\ntxt", {"doc", "txt"}},
+                                           SplitCase{"doc\r\rtxt", {"doc", "", "txt"}},
+                                           SplitCase{"doc\r", {"doc"}}, SplitCase{"txt", {"txt"}},
+                                           SplitCase{"\r", {""}}));
 
 TEST(ReadDatabase, RecordCutShortAtTheEndIsIgnored) {
     DatabaseHeader header;
     header.folderLength = 2;
     const std::string file = EncodeDatabaseHeader(header) + ScrambleName("/x") +
-                             EncodeNameRecord("ab", 0) + std::string("\x09\x00" "abc", 5);
+                             EncodeNameRecord("ab", 0) +
+                             std::string(
+                                 "\x09\x00"
+                                 "abc",
+                                 5);
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(file, contents), DatabaseReadStatus::Ok);
     EXPECT_EQ(contents.folder, "/x");

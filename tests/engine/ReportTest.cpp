@@ -11,13 +11,16 @@
 namespace orvanta {
 namespace {
 
-ReportDate FirstOfMarch2012() { return ReportDate{4, 3, 1, 2012}; }
+ReportDate FirstOfMarch2012() {
+    return ReportDate{4, 3, 1, 2012};
+}
 
 TEST(Report, DateLineInBothLanguages) {
     ReportDocument english;
     english.start(FirstOfMarch2012(), "/tmp/x/");
-    EXPECT_NE(english.toRtf().find("\\qr\\plain\\f0\\fs16\\cf1 Thursday, March 1, 2012 \\par\n\\par"),
-              std::string::npos);
+    EXPECT_NE(
+        english.toRtf().find("\\qr\\plain\\f0\\fs16\\cf1 Thursday, March 1, 2012 \\par\n\\par"),
+        std::string::npos);
 
     SetLanguageIndex(1);
     ReportDocument russian;
@@ -92,14 +95,17 @@ struct EscapeCase {
 
 class ReportEscape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(ReportEscape, KeepsEveryCharacter) { EXPECT_EQ(RtfEscape(GetParam().text), GetParam().rtf); }
+TEST_P(ReportEscape, KeepsEveryCharacter) {
+    EXPECT_EQ(RtfEscape(GetParam().text), GetParam().rtf);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReportEscape,
-    ::testing::Values(EscapeCase{"a{b}\\c", "a\\{b\\}\\\\c"}, EscapeCase{"Ёж", "\\'a8\\'e6"},
-                      EscapeCase{"Schön", "Sch\\u246?n"}, EscapeCase{"日", "\\u26085?"},
-                      EscapeCase{"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},
-                      EscapeCase{"a\tb", "a\\u9225?b"}));
+INSTANTIATE_TEST_SUITE_P(Texts, ReportEscape,
+                         ::testing::Values(EscapeCase{"a{b}\\c", "a\\{b\\}\\\\c"},
+                                           EscapeCase{"Ёж", "\\'a8\\'e6"},
+                                           EscapeCase{"Schön", "Sch\\u246?n"},
+                                           EscapeCase{"日", "\\u26085?"},
+                                           EscapeCase{"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},
+                                           EscapeCase{"a\tb", "a\\u9225?b"}));
 
 // The report opens in a real word processor with its Cyrillic text intact.
 TEST(Report, OpensInTheWordProcessorWithCyrillic) {
@@ -120,8 +126,9 @@ TEST(Report, OpensInTheWordProcessorWithCyrillic) {
         "profile --headless --convert-to txt:Text --outdir out report.rtf >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string text = folder.read("out/report.txt");
-    for (const char* expected : {"Четверг, Март 1, 2012", "Преобразование с “Кириллицы” на “Латиницу”",
-                                 "Щука.txt", "Wuka.txt", "Отчёт Schön.DOC", "Otchjot Schön.DOC"}) {
+    for (const char* expected :
+         {"Четверг, Март 1, 2012", "Преобразование с “Кириллицы” на “Латиницу”", "Щука.txt",
+          "Wuka.txt", "Отчёт Schön.DOC", "Otchjot Schön.DOC"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 }

@@ -59,8 +59,8 @@ TEST_F(Restore, MissingFileFailsAloneAndKeepsTheDatabase) {
     state.options.report = true;
     loadFolder();
     convert();
-    ASSERT_EQ(::rename((folder.path() + "Zhuk.txt").c_str(), (folder.path() + "beetle.txt").c_str()),
-              0);
+    ASSERT_EQ(
+        ::rename((folder.path() + "Zhuk.txt").c_str(), (folder.path() + "beetle.txt").c_str()), 0);
 
     state.options.clear = false;
     ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
@@ -177,19 +177,34 @@ TEST_P(RestoreBadFiles, NothingIsLoaded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RestoreBadFiles,
-    ::testing::Values(BadFile{"Empty", "", LoadStatus::BadHeader, true},
-                      BadFile{"WrongMagic", std::string("vesk\x02" "0\0\0\0\0", 10),
-                              LoadStatus::BadHeader, true},
-                      BadFile{"WrongFormat", std::string("Vesk\x03" "0\0\0\0\0", 10),
-                              LoadStatus::BadHeader, true},
-                      BadFile{"WrongFormat2", std::string("Vesk\x02" "1\0\0\0\0", 10),
-                              LoadStatus::BadHeader, true},
-                      BadFile{"HeaderCutShort", "Vesk\x02" "0", LoadStatus::BadHeader, true},
-                      BadFile{"FolderCutShort", std::string("Vesk\x02" "0\0\0\0\x30", 10) + "ab",
-                              LoadStatus::CutShort, false}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Files, RestoreBadFiles,
+                         ::testing::Values(BadFile{"Empty", "", LoadStatus::BadHeader, true},
+                                           BadFile{"WrongMagic",
+                                                   std::string("vesk\x02"
+                                                               "0\0\0\0\0",
+                                                               10),
+                                                   LoadStatus::BadHeader, true},
+                                           BadFile{"WrongFormat",
+                                                   std::string("Vesk\x03"
+                                                               "0\0\0\0\0",
+                                                               10),
+                                                   LoadStatus::BadHeader, true},
+                                           BadFile{"WrongFormat2",
+                                                   std::string("Vesk\x02"
+                                                               "1\0\0\0\0",
+                                                               10),
+                                                   LoadStatus::BadHeader, true},
+                                           BadFile{"HeaderCutShort",
+                                                   "Vesk\x02"
+                                                   "0",
+                                                   LoadStatus::BadHeader, true},
+                                           BadFile{"FolderCutShort",
+                                                   std::string("Vesk\x02"
+                                                               "0\0\0\0\x30",
+                                                               10) +
+                                                       "ab",
+                                                   LoadStatus::CutShort, false}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(Restore, FolderDifferingInAsciiCaseOnlyIsAccepted) {
     std::string upper = folder.path();
@@ -212,11 +227,18 @@ TEST_F(Restore, ExtensionTableCutShortIsRefusedWithAMessage) {
 TEST_F(Restore, HostileRecordsAreRefusedOneByOne) {
     TempFolder outside;
     outside.write("secret", "keep");
-    const std::string db =
-        Database(folder.path(), {"txt", "/../../x"},
-                 {{"Щука", 1}, {"..", 0}, {"", 0}, {"a/b", 0}, {std::string("a\0b", 3), 0},
-                  {"ёж", 9}, {"Жук", 2}, {"Рыба", 1}});
-    folder.write("Orvanta.vesk", db + std::string("\x05\x01" "ab", 4));  // last record cut short
+    const std::string db = Database(folder.path(), {"txt", "/../../x"},
+                                    {{"Щука", 1},
+                                     {"..", 0},
+                                     {"", 0},
+                                     {"a/b", 0},
+                                     {std::string("a\0b", 3), 0},
+                                     {"ёж", 9},
+                                     {"Жук", 2},
+                                     {"Рыба", 1}});
+    folder.write("Orvanta.vesk", db + std::string("\x05\x01"
+                                                  "ab",
+                                                  4));  // last record cut short
     folder.write("Wuka.txt", "pike");
     folder.write("Ryba.txt", "fish");
 

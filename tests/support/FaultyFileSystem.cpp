@@ -71,7 +71,9 @@ SysError FaultyFileSystem::openFolder(const std::string& path, int& folder) {
     return m_real.openFolder(path, folder);
 }
 
-void FaultyFileSystem::closeFolder(int folder) { m_real.closeFolder(folder); }
+void FaultyFileSystem::closeFolder(int folder) {
+    m_real.closeFolder(folder);
+}
 
 SysError FaultyFileSystem::syncFolder(int folder) {
     if (const SysError error = tick(Kind::Sync)) {

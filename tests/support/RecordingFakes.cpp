@@ -2,7 +2,8 @@
 
 namespace orvanta::test {
 
-std::int32_t RecordingView::addRow(std::string_view caption, std::int32_t image, std::int32_t data) {
+std::int32_t RecordingView::addRow(std::string_view caption, std::int32_t image,
+                                   std::int32_t data) {
     rows.push_back({std::string(caption), image, data, {}});
     return static_cast<std::int32_t>(rows.size() - 1);
 }

@@ -56,7 +56,10 @@ class RecordingProgress final : public ProgressSink {
 public:
     void progressOpen(std::string_view title, std::int32_t total) override;
     void progressStep() override { ++steps; }
-    void progressClose() override { ++closes; open = false; }
+    void progressClose() override {
+        ++closes;
+        open = false;
+    }
 
     std::vector<std::string> titles;
     std::vector<std::int32_t> totals;
