@@ -1,0 +1,63 @@
+#include "common/Hints.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <utility>
+
+#include "common/TextMeasure.h"
+
+namespace orvanta {
+
+namespace {
+
+// {tooltip, status tip}
+std::pair<QString, QString> SplitHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(u'|');
+    QString shortHint = bar < 0 ? hint : hint.left(bar);
+    QString longHint = bar < 0 ? hint : hint.mid(bar + 1);
+    // Table texts break lines with CR (some with CR LF); tooltips break them at "\n".
+    shortHint.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    longHint.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ');
+    return {shortHint, longHint};
+}
+
+}  // namespace
+
+QString MakeHint(const QString& text) {
+    return u' ' + text + QStringLiteral(" |");
+}
+
+void SetHint(QWidget* control, const QString& hint) {
+    if (control == nullptr) {
+        return;
+    }
+    auto [shortHint, longHint] = SplitHint(hint);
+    control->setToolTip(shortHint);
+    control->setStatusTip(longHint);
+}
+
+void SetHint(QAction* action, const QString& hint) {
+    if (action == nullptr) {
+        return;
+    }
+    auto [shortHint, longHint] = SplitHint(hint);
+    action->setToolTip(shortHint);
+    action->setStatusTip(longHint);
+}
+
+void SetTextWithOverflowHint(QLineEdit* edit, const QString& text, bool caretAtEnd) {
+    if (edit == nullptr) {
+        return;
+    }
+    edit->setText(text.trimmed());
+    edit->setCursorPosition(caretAtEnd ? static_cast<int>(edit->text().size()) : 1);
+    if (TextPixelWidth(text, edit->font()) > edit->width()) {
+        SetHint(edit, MakeHint(text));
+    } else {
+        SetHint(edit, QString());
+    }
+}
+
+}  // namespace orvanta
