@@ -153,9 +153,13 @@ void CaptionBar::paintEvent(QPaintEvent* /*event*/) {
     const QFontMetrics metrics(m_font);
     const QString title =
         metrics.elidedText(m_window->windowTitle(), Qt::ElideRight, textRect.width());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     p.setFont(m_font);
+    // A soft dark shadow keeps light caption colours readable on any gradient.
+    p.setPen(QColor(0, 0, 0, active ? 110 : 50));
+    p.drawText(textRect.translated(1, 1), flags, title);
     p.setPen(active ? m_textColor : Blend(m_textColor, QColor(212, 208, 200), 0.5));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    p.drawText(textRect, flags, title);
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event) {

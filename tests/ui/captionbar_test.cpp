@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -85,6 +87,7 @@ class CaptionBarTest : public QObject {
 private slots:
     void frameReservesBorderAndCaption();
     void captionFollowsTheTitle();
+    void mainWindowWithMenuBar();
 
     void systemMenuContents_data();
     void systemMenuContents();
@@ -156,6 +159,38 @@ void CaptionBarTest::captionFollowsTheTitle() {
         }
     }
     QVERIFY(yellow);
+}
+
+void CaptionBarTest::mainWindowWithMenuBar() {
+    QMainWindow window;
+    auto* frame = new WindowFrame(&window, true,
+                                  CaptionBox::Minimize | CaptionBox::Maximize | CaptionBox::Close);
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    auto* central = new QLabel(QStringLiteral("list"));
+    window.setCentralWidget(central);
+    window.setGeometry(50, 50, 666, 444);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const int border = FrameBorderWidth();
+    QCOMPARE(window.menuBar()->geometry().topLeft(), QPoint(border, border + CaptionHeight()));
+    QCOMPARE(central->mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(frame->captionBar()->maximizeButton()->objectName(),
+             QStringLiteral("captionMaximize"));
+
+    // Maximized: no border, the caption at the very top; the edges no longer resize.
+    QTest::mouseClick(frame->captionBar()->maximizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_COMPARE(frame->captionBar()->geometry(), QRect(0, 0, window.width(), CaptionHeight()));
+    QCOMPARE(window.menuBar()->geometry().top(), CaptionHeight());
+    const QPoint edge = window.mapToGlobal(QPoint(window.width() - 1, 200));
+    SendMouse(&window, QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+    // The same button restores the window.
+    QTest::mouseClick(frame->captionBar()->maximizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(frame->captionBar()->geometry().topLeft(), QPoint(border, border));
 }
 
 void CaptionBarTest::systemMenuContents_data() {

@@ -114,7 +114,7 @@ std::vector<QCursor> DrawWaitFrames() {
             const int strength = std::max(0, 255 - behind * 40);
             QRadialGradient shade(centre - QPointF(1, 1), 3.6);
             shade.setColorAt(0, QColor(230, 240, 255));
-            shade.setColorAt(1, QColor(0, 40 + strength / 3, 90 + strength * 2 / 3));
+            shade.setColorAt(1, QColor(0, 40 + strength / 3, 90 + strength * 165 / 255));
             p.setPen(QPen(QColor(0, 0, 0, 140), 0.8));
             p.setBrush(shade);
             p.drawEllipse(centre, 3.2, 3.2);
@@ -142,10 +142,29 @@ std::vector<QCursor> DrawSizeFrames(Qt::Orientation orientation) {
 std::vector<QCursor> DrawMoveFrames() {
     std::vector<QCursor> frames;
     for (const int swing : kSwing) {
+        // Four arrows from the centre, drawn as one outline so that the arms join cleanly.
+        const double t = 13.5 + swing * 0.5;  // tip
+        const double b = t - 6;               // base of a head
+        const double w = 1.5;                 // half a shaft
+        const double h = 4.5;                 // half a head
+        QPolygonF outline;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            // The arm pointing up, turned by quarter * 90 degrees about the centre.
+            const QPointF arm[] = {{-w, -w}, {-w, -b}, {-h, -b}, {0, -t}, {h, -b}, {w, -b}};
+            for (const QPointF& point : arm) {
+                QPointF turned = point;
+                for (int i = 0; i < quarter; ++i) {
+                    turned = QPointF(-turned.y(), turned.x());
+                }
+                outline << QPointF(16, 16) + turned;
+            }
+        }
+        QPainterPath arrows;
+        arrows.addPolygon(outline);
+        arrows.closeSubpath();
         QPixmap picture = Blank();
         QPainter p(&picture);
-        const QPainterPath arrow = VerticalArrow(swing);
-        DrawRaised(p, arrow.united(Rotated(arrow)), QColor(220, 255, 220), QColor(0, 110, 40));
+        DrawRaised(p, arrows, QColor(220, 255, 220), QColor(0, 110, 40));
         p.end();
         frames.emplace_back(picture, 16, 16);
     }
