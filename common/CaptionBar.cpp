@@ -43,11 +43,10 @@ CaptionBar::CaptionBar(WindowFrame* frame, QWidget* window)
     m_font.setPixelSize(19);
     m_font.setBold(true);
 
-    auto* systemButton = new CaptionButton(CaptionButton::Kind::SystemMenu, this);
-    systemButton->setObjectName(QStringLiteral("captionSystemMenu"));
-    connect(systemButton, &CaptionButton::menuRequested, frame,
+    m_systemButton = new CaptionButton(CaptionButton::Kind::SystemMenu, this);
+    m_systemButton->setObjectName(QStringLiteral("captionSystemMenu"));
+    connect(m_systemButton, &CaptionButton::menuRequested, frame,
             [frame] { frame->showSystemMenu(); });
-    m_systemButton = systemButton;
 
     const CaptionBoxes boxes = frame->boxes();
     if (boxes.testFlag(CaptionBox::Minimize)) {
@@ -97,10 +96,26 @@ QColor CaptionBar::endColor() const {
     return m_end.isValid() ? m_end : Blend(startColor(), Qt::white, 0.65);
 }
 
+QAbstractButton* CaptionBar::closeButton() const {
+    return m_close;
+}
+
+QAbstractButton* CaptionBar::minimizeButton() const {
+    return m_minimize;
+}
+
+QAbstractButton* CaptionBar::maximizeButton() const {
+    return m_maximize;
+}
+
+QWidget* CaptionBar::systemMenuButton() const {
+    return m_systemButton;
+}
+
 void CaptionBar::updateButtons() {
-    if (auto* box = static_cast<CaptionButton*>(m_maximize)) {
-        box->setKind(m_window->isMaximized() ? CaptionButton::Kind::Restore
-                                             : CaptionButton::Kind::Maximize);
+    if (m_maximize != nullptr) {
+        m_maximize->setKind(m_window->isMaximized() ? CaptionButton::Kind::Restore
+                                                    : CaptionButton::Kind::Maximize);
     }
     update();
 }
@@ -118,7 +133,7 @@ void CaptionBar::LayOutButtons() {
         m_close->move(x, (h - m_close->height()) / 2);
         x -= kBoxGap;
     }
-    for (QAbstractButton* box : {m_maximize, m_minimize}) {
+    for (CaptionButton* box : {m_maximize, m_minimize}) {
         if (box != nullptr) {
             x -= box->width();
             box->move(x, (h - box->height()) / 2);
@@ -128,7 +143,7 @@ void CaptionBar::LayOutButtons() {
 
 int CaptionBar::TextRight() const {
     int right = width() - kMargin;
-    for (QAbstractButton* box : {m_close, m_maximize, m_minimize}) {
+    for (const CaptionButton* box : {m_close, m_maximize, m_minimize}) {
         if (box != nullptr) {
             right = std::min(right, box->x());
         }

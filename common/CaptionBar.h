@@ -21,6 +21,7 @@ class QAbstractButton;
 
 namespace orvanta {
 
+class CaptionButton;
 class WindowFrame;
 
 class CaptionBar final : public QWidget {
@@ -38,10 +39,10 @@ public:
     QColor endColor() const;
 
     // The caption buttons; nullptr for one the window does not have.
-    QAbstractButton* closeButton() const { return m_close; }
-    QAbstractButton* minimizeButton() const { return m_minimize; }
-    QAbstractButton* maximizeButton() const { return m_maximize; }
-    QWidget* systemMenuButton() const { return m_systemButton; }
+    QAbstractButton* closeButton() const;
+    QAbstractButton* minimizeButton() const;
+    QAbstractButton* maximizeButton() const;
+    QWidget* systemMenuButton() const;
 
     // Follows the window's state (the maximize button turns into the restore button).
     void updateButtons();
@@ -67,10 +68,10 @@ private:
     QColor m_textColor{Qt::white};
     QColor m_start;
     QColor m_end;
-    QWidget* m_systemButton = nullptr;
-    QAbstractButton* m_minimize = nullptr;
-    QAbstractButton* m_maximize = nullptr;
-    QAbstractButton* m_close = nullptr;
+    CaptionButton* m_systemButton = nullptr;
+    CaptionButton* m_minimize = nullptr;
+    CaptionButton* m_maximize = nullptr;
+    CaptionButton* m_close = nullptr;
 
     bool m_moving = false;
     QPoint m_pressAt;      // global

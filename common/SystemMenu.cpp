@@ -47,12 +47,24 @@ void TrimDialogSystemMenu(QWidget* window, bool keepSize) {
     QMenu* menu = frame->systemMenu();
     for (QAction* action : menu->actions()) {
         const int command = CommandOf(action);
-        const bool keep = command == kCommandMove || command == kCommandClose ||
-                          (keepSize && command == kCommandSize) ||
-                          (command == 0 && !action->isSeparator()) ||
-                          (command > 0 && command != kCommandRestore && command != kCommandSize &&
-                           command != kCommandMinimize && command != kCommandMaximize &&
-                           command != kCommandAbout);
+        bool keep = false;
+        switch (command) {
+            case kCommandMove:
+            case kCommandClose:
+                keep = true;
+                break;
+            case kCommandSize:
+                keep = keepSize;
+                break;
+            case kCommandRestore:
+            case kCommandMinimize:
+            case kCommandMaximize:
+            case kCommandAbout:  // appended again below, after its separator
+                break;
+            default:
+                keep = !action->isSeparator();  // an item the window added itself
+                break;
+        }
         if (!keep) {
             menu->removeAction(action);
             action->deleteLater();

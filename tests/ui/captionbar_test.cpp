@@ -207,6 +207,9 @@ void CaptionBarTest::systemMenuContents_data() {
     QTest::newRow("dialog keeping its size")
         << QStringLiteral("trim-keep")
         << QList<int>{kCommandMove, kCommandSize, kCommandClose, 0, kCommandAbout};
+    QTest::newRow("dialog with an item of its own")
+        << QStringLiteral("own,trim")
+        << QList<int>{kCommandMove, kCommandClose, 77, 0, kCommandAbout};
     QTest::newRow("dialog trimmed twice")
         << QStringLiteral("trim,trim") << QList<int>{kCommandMove, kCommandClose, 0, kCommandAbout};
 }
@@ -218,6 +221,8 @@ void CaptionBarTest::systemMenuContents() {
     for (const QString& step : edit.split(u',', Qt::SkipEmptyParts)) {
         if (step == QLatin1String("add")) {
             AddAboutToSystemMenu(&dialog);
+        } else if (step == QLatin1String("own")) {
+            dialog.frame->systemMenu()->addAction(QStringLiteral("Own"))->setData(77);
         } else {
             TrimDialogSystemMenu(&dialog, step == QLatin1String("trim-keep"));
         }
