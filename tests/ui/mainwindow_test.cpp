@@ -1,0 +1,275 @@
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "common/QtText.h"
+#include "engine/WorkState.h"
+#include "support/RecordingFakes.h"
+#include "support/TempFolder.h"
+#include "texts/MainWindowTexts.h"
+#include "ui/lang/Settings.h"
+#include "ui/main/MainStatusBar.h"
+#include "ui/main/MainToolbar.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ResultListModel.h"
+#include "ui/main/SourceChooser.h"
+
+using namespace orvanta;
+
+namespace {
+
+// Answers the open-file and folder dialogs from the test.
+class ScriptedSources final : public SourceChooser {
+public:
+    bool chooseFiles(QWidget*, int, QStringList& chosen) override {
+        ++fileDialogs;
+        chosen = files;
+        return !files.isEmpty();
+    }
+    bool chooseFolder(QWidget*, const QString&, QString& chosen) override {
+        ++folderDialogs;
+        chosen = folder;
+        return !folder.isEmpty();
+    }
+    QStringList files;
+    QString folder;
+    int fileDialogs = 0;
+    int folderDialogs = 0;
+};
+
+// One main window over a temporary folder, with every dialog answered by the test.
+struct Fixture {
+    Fixture() {
+        SetSettingsFilePath(settings.path() + "orvanta.ini");
+        LoadSettings(state.options);
+        services.prompter = &prompter;
+        services.progress = &progress;
+        services.sources = &sources;
+        services.fadeOnClose = false;
+        services.confirmExit = [this] { return confirmExitAnswer; };
+        window = std::make_unique<MainWindow>(state, services);
+    }
+    QStringList rows() const {
+        QStringList out;
+        for (int i = 0; i < window->model()->rowCount(); ++i) {
+            out << window->model()->index(i).data().toString();
+        }
+        return out;
+    }
+    int rowImage(int row) const {
+        return window->model()->index(row).data(ResultListModel::ImageIndexRole).toInt();
+    }
+    bool goEnabled() const {
+        return window->action("mnGo")->isEnabled() && window->toolbar()->goButton(0)->isEnabled() &&
+               window->toolbar()->goButton(1)->isEnabled() && window->action("mnNew")->isEnabled();
+    }
+    void loadFolder() {
+        sources.folder = FromUtf8(folder.path());
+        window->openFolder();
+    }
+
+    test::TempFolder settings;
+    test::TempFolder folder;
+    WorkState state;
+    test::ScriptedPrompter prompter;
+    test::RecordingProgress progress;
+    ScriptedSources sources;
+    MainWindowServices services;
+    bool confirmExitAnswer = false;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetLanguageIndex(0); }
+    void startsWithThePromptAndNothingToRun();
+    void convertsAFolderAndMarksEachRow();
+    void restoresFromTheDatabase();
+    void modeSwitchAsksWhileAListIsPending_data();
+    void modeSwitchAsksWhileAListIsPending();
+    void languageSwitchRetextsAndIsStored();
+    void closingAsksOnlyWhileAListIsPending();
+    void failedRenamesAreReportedAndScrolledTo();
+    void loadPopupFollowsTheMode();
+};
+
+void MainWindowTest::startsWithThePromptAndNothingToRun() {
+    Fixture f;
+    QVERIFY(f.window->promptShown());
+    QCOMPARE(f.window->promptLabel()->text(), QTr(texts::mainwin::Prompt, 0));
+    QVERIFY(!f.goEnabled());
+    QVERIFY(!f.window->action("mnGo")->isEnabled());
+    QVERIFY(!f.window->action("mnModeConvert")->isEnabled());
+    QVERIFY(f.window->action("mnModeRestore")->isEnabled());
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("0"));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("0"));
+    QCOMPARE(f.window->minimumSize(), QSize(353, 131));
+    QCOMPARE(f.window->toolbar()->languagePage(), 0);
+    QVERIFY(f.window->windowTitle().isEmpty());
+}
+
+void MainWindowTest::convertsAFolderAndMarksEachRow() {
+    Fixture f;
+    f.folder.write("Щука.txt", "pike");
+    f.folder.write("plain.txt", "plain");
+    f.folder.write("Отчёт.DOC", "report");
+    f.loadFolder();
+
+    QVERIFY(!f.window->promptShown());
+    QCOMPARE(f.window->model()->rowCount(), 5);
+    QVERIFY(f.rows().contains(QStringLiteral("Wuka.txt")));
+    QVERIFY(f.rows().contains(QStringLiteral("Otchjot.DOC")));
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("3"));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("2"));
+    QVERIFY(f.goEnabled());
+    QCOMPARE(f.progress.titles, std::vector<std::string>{"Loading..."});
+
+    f.state.options.clear = false;
+    f.window->go();
+    QCOMPARE(f.folder.names(),
+             (std::vector<std::string>{"Orvanta.vesk", "Otchjot.DOC", "Wuka.txt", "plain.txt"}));
+    QVERIFY(!f.goEnabled());
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("0"));
+    const int done = f.window->resultIcon(true);
+    int marked = 0;
+    for (int row = 0; row < f.window->model()->rowCount(); ++row) {
+        if (f.window->model()->index(row).data(ResultListModel::RowKindRole).toInt() == 0) {
+            QCOMPARE(f.rowImage(row), done);
+            ++marked;
+        }
+    }
+    QCOMPARE(marked, 2);
+
+    // With Clear on, the next run empties the list without asking about it; the only
+    // question is the one about replacing the database.
+    f.folder.write("Ёж.txt");
+    f.loadFolder();
+    f.state.options.clear = true;
+    f.prompter.answers = {true};
+    f.window->go();
+    QCOMPARE(f.window->model()->rowCount(), 0);
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("0"));
+    QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+    QVERIFY(f.folder.exists("Jozh.txt"));
+}
+
+void MainWindowTest::restoresFromTheDatabase() {
+    Fixture f;
+    f.folder.write("Щука.txt", "pike");
+    f.loadFolder();
+    f.window->go();
+    f.window->switchMode();
+    QCOMPARE(f.state.workMode, WorkMode::Restore);
+    QVERIFY(!f.window->action("mnOpenFolder")->isEnabled());
+
+    f.sources.files = {FromUtf8(f.folder.path() + "Orvanta.vesk")};
+    f.window->openFiles();
+    QCOMPARE(f.rows(), (QStringList{QStringLiteral("Wuka.txt"), QStringLiteral("Щука.txt")}));
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("1"));
+    QVERIFY(f.goEnabled());
+    f.window->go();
+    QCOMPARE(f.folder.names(), std::vector<std::string>{"Щука.txt"});
+    QCOMPARE(f.folder.read("Щука.txt"), std::string("pike"));
+}
+
+void MainWindowTest::modeSwitchAsksWhileAListIsPending_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no keeps mode and list") << false;
+    QTest::newRow("yes clears and switches") << true;
+}
+
+void MainWindowTest::modeSwitchAsksWhileAListIsPending() {
+    QFETCH(bool, answer);
+    Fixture f;
+    f.folder.write("Щука.txt");
+    f.loadFolder();
+    f.prompter.answers = {answer};
+    f.window->switchMode();
+    QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+    QCOMPARE(f.prompter.messages[0].text, std::string(Tr(texts::mainwin::ClearListQuestion)));
+    QCOMPARE(f.state.workMode, answer ? WorkMode::Restore : WorkMode::Conversion);
+    QCOMPARE(f.window->model()->rowCount(), answer ? 0 : 2);
+    QCOMPARE(f.goEnabled(), !answer);
+    if (answer) {
+        // Back again: conversion mode with an empty list.
+        f.window->switchMode();
+        QCOMPARE(f.state.workMode, WorkMode::Conversion);
+        QVERIFY(!f.window->action("mnModeConvert")->isEnabled());
+    }
+}
+
+void MainWindowTest::languageSwitchRetextsAndIsStored() {
+    Fixture f;
+    f.window->chooseLanguage(1);
+    QCOMPARE(LanguageIndex(), 1);
+    QVERIFY(LanguageSetting());
+    QCOMPARE(f.window->promptLabel()->text(), QTr(texts::mainwin::Prompt, 0));
+    QCOMPARE(f.window->action("mnNew")->text(), QStringLiteral("Новый        "));
+    QCOMPARE(f.window->toolbar()->languagePage(), 1);
+    QVERIFY(!f.window->action("mnRussian")->isEnabled());
+    QVERIFY(f.window->action("mnEnglish")->isEnabled());
+    const std::string written = f.settings.read("orvanta.ini");
+    QVERIFY(written.find("Language") != std::string::npos);
+
+    f.window->chooseLanguage(0);
+    QCOMPARE(f.window->action("mnNew")->text(), QStringLiteral("New"));
+    QCOMPARE(f.window->toolbar()->languagePage(), 0);
+}
+
+void MainWindowTest::closingAsksOnlyWhileAListIsPending() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(f.window->close());
+    QVERIFY(f.prompter.messages.empty());
+
+    Fixture g;
+    g.window->show();
+    g.folder.write("Щука.txt");
+    g.loadFolder();
+    g.prompter.answers = {false};
+    QVERIFY(!g.window->close());
+    QCOMPARE(g.prompter.messages.back().text, std::string(Tr(texts::mainwin::CloseQuestion)));
+    g.prompter.answers = {true};
+    QVERIFY(g.window->close());
+}
+
+void MainWindowTest::failedRenamesAreReportedAndScrolledTo() {
+    Fixture f;
+    f.folder.write("Щука.txt", "pike");
+    f.folder.write("Wuka.txt", "taken");
+    f.loadFolder();
+    f.state.options.clear = false;
+    f.window->go();
+    QCOMPARE(f.prompter.messages.back().text,
+             std::string("An error occurred while renaming   (1)"));
+    QCOMPARE(f.folder.read("Wuka.txt"), std::string("taken"));
+    int failedRow = -1;
+    for (int row = 0; row < f.window->model()->rowCount(); ++row) {
+        if (f.rowImage(row) == f.window->resultIcon(false)) {
+            failedRow = row;
+        }
+    }
+    QVERIFY(failedRow >= 0);
+    QVERIFY(!f.window->model()->index(failedRow).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+void MainWindowTest::loadPopupFollowsTheMode() {
+    Fixture f;
+    QVERIFY(f.window->action("pmOpenFolder")->isVisible());
+    f.window->switchMode();
+    QVERIFY(!f.window->action("pmOpenFolder")->isVisible());
+    // The folder command does nothing in restore mode.
+    f.sources.folder = FromUtf8(f.folder.path());
+    f.window->openFolder();
+    QCOMPARE(f.sources.folderDialogs, 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

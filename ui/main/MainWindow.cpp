@@ -1,0 +1,683 @@
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "common/AboutHook.h"
+#include "common/CaptionBar.h"
+#include "common/FormHelpers.h"
+#include "common/Hints.h"
+#include "common/Placement.h"
+#include "common/QtText.h"
+#include "common/SystemMenu.h"
+#include "common/SystemMetrics.h"
+#include "common/TextMeasure.h"
+#include "common/WindowFrame.h"
+#include "engine/FolderListing.h"
+#include "platform/CodePage.h"
+#include "platform/PosixFileSystem.h"
+#include "texts/MainWindowTexts.h"
+#include "texts/TextFormat.h"
+#include "ui/controls/ProgramCursors.h"
+#include "ui/lang/Settings.h"
+#include "ui/main/FileIconList.h"
+#include "ui/main/MainStatusBar.h"
+#include "ui/main/MainToolbar.h"
+#include "ui/main/MenuPictures.h"
+#include "ui/main/ResultListModel.h"
+#include "ui/main/RowDelegate.h"
+#include "ui/main/RowLook.h"
+#include "ui/main/SourceChooser.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kDesignWidth = 666;
+constexpr int kDesignHeight = 444;
+constexpr int kMinimumWidth = 353;
+constexpr int kMinimumHeight = 131;
+// The classic desktop's tooltip background, behind the prompt and the list.
+const QColor kInfoBackground(255, 255, 225);
+// How often a long folder listing lets the window repaint.
+constexpr int kListingRepaintMs = 16;
+
+QString Padded(const TextPair& caption) {
+    return QTr(caption) + QTr(texts::mainwin::CaptionPad);
+}
+
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString NameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(std::move(services)) {
+    if (m_services.fileSystem == nullptr) {
+        m_ownFileSystem = std::make_unique<PosixFileSystem>();
+        m_services.fileSystem = m_ownFileSystem.get();
+    }
+    if (m_services.sources == nullptr) {
+        m_ownSources = std::make_unique<DialogSourceChooser>();
+        m_services.sources = m_ownSources.get();
+    }
+    Q_ASSERT(m_services.prompter != nullptr && m_services.progress != nullptr);
+
+    EngineEnvironment environment;
+    environment.pixelsPerInch = ScreenPixelsPerInch();
+    environment.measure = [](std::string_view text) {
+        QFont tahoma(QStringLiteral("Tahoma"));
+        tahoma.setPixelSize(13);
+        return TextPixelWidth(FromUtf8(text), tahoma);
+    };
+    m_engine = std::make_unique<Engine>(m_state, *m_services.fileSystem, *this,
+                                        *m_services.progress, *m_services.prompter, environment);
+
+    setObjectName(QStringLiteral("frmOvt"));
+    auto* frame = new WindowFrame(this, true,
+                                  CaptionBox::Minimize | CaptionBox::Maximize | CaptionBox::Close);
+    frame->captionBar()->setTextColor(Qt::white);
+    QFont captionFont(QStringLiteral("Times New Roman"));
+    captionFont.setPixelSize(19);
+    captionFont.setBold(true);
+    frame->captionBar()->setCaptionFont(captionFont);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    // Tooltips of the whole program: navy Times New Roman on yellow.
+    QFont tipFont(QStringLiteral("Times New Roman"));
+    tipFont.setPointSize(10);
+    QToolTip::setFont(tipFont);
+    QPalette tipPalette = QToolTip::palette();
+    tipPalette.setColor(QPalette::ToolTipBase, Qt::yellow);
+    tipPalette.setColor(QPalette::ToolTipText, QColor(0, 0, 128));
+    QToolTip::setPalette(tipPalette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    BuildMenus();
+    layout->setMenuBar(m_menuBar);
+    auto* body = new QWidget(this);
+    BuildBody(body);
+    layout->addWidget(body);
+
+    // Placement and limits; the title stays empty until the first activation.
+    QPoint place;
+    PlaceOnWorkArea(kDesignWidth, kDesignHeight, kPlaceCentre, kPlaceCentre, place);
+    setGeometry(place.x(), place.y(), kDesignWidth, kDesignHeight);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    FileIconList& icons = FileIconList::instance();
+    m_resultIcons[0] = icons.addIcon(ErrorResultIcon());
+    m_resultIcons[1] = icons.addIcon(DoneResultIcon());
+
+    setCommandsEnabled(false);
+    SetCursorSlot(this, CursorSlot::Arrow);
+
+    applyLanguage();
+    m_status->showHint({});
+    AddAboutToSystemMenu(this);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (!m_busy && m_services.confirmExit && m_services.confirmExit()) {
+            close();
+        }
+    });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { AboutHook(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void MainWindow::BuildMenus() {
+    m_menuBar = new QMenuBar(this);
+    SetCursorSlot(m_menuBar, CursorSlot::Hand);
+    auto item = [this](QMenu* menu, const char* name, int picture, const QKeySequence& keys,
+                       auto handler) {
+        auto* act = menu->addAction(MenuPicture(picture), QString());
+        act->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) {
+            act->setShortcut(keys);
+            act->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(act, &QAction::triggered, this, handler);
+        return act;
+    };
+    auto menu = [this](const char* name) {
+        auto* m = m_menuBar->addMenu(QString());
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item"));
+        SetCursorSlot(m, CursorSlot::Hand);
+        return m;
+    };
+
+    QMenu* file = menu("mnFile");
+    item(file, "mnNew", 4, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newList(); });
+    file->addSeparator();
+    item(file, "mnOpenFile", 5, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openFiles(); });
+    item(file, "mnOpenFolder", 6, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+         [this] { openFolder(); });
+    file->addSeparator();
+    item(file, "mnGo", 7, QKeySequence(Qt::CTRL | Qt::Key_G), [this] { go(); });
+    file->addSeparator();
+    // Alt+F4 is the window frame's own key; the menu only shows it.
+    item(file, "mnExit", 0, QKeySequence(), [this] { close(); });
+
+    m_languageMenu = menu("mnLanguage");
+    item(m_languageMenu, "mnEnglish", 2, QKeySequence(), [this] { chooseLanguage(0); });
+    item(m_languageMenu, "mnRussian", 3, QKeySequence(), [this] { chooseLanguage(1); });
+    m_languageMenu->menuAction()->setVisible(CyrillicCodePage());
+
+    QMenu* mode = menu("mnMode");
+    item(mode, "mnModeConvert", 9, QKeySequence(), [this] { switchMode(); });
+    item(mode, "mnModeRestore", 10, QKeySequence(), [this] { switchMode(); });
+    action("mnModeConvert")->setEnabled(false);
+
+    QMenu* tools = menu("mnTools");
+    item(tools, "mnOptions", 8, QKeySequence(Qt::CTRL | Qt::Key_Space), [this] { openOptions(); });
+
+    QMenu* help = menu("mnHelp");
+    item(help, "mnAbout", 1, QKeySequence(), [] { AboutHook(); });
+    RightJustifyMenuItem(m_menuBar, help->menuAction());
+
+    // The Load buttons' popup: the same two commands.
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("pmOpen"));
+    SetCursorSlot(m_popup, CursorSlot::Hand);
+    auto* popupFile = m_popup->addAction(MenuPicture(5), QString(), this, [this] { openFiles(); });
+    popupFile->setObjectName(QStringLiteral("pmOpenFile"));
+    auto* popupFolder =
+        m_popup->addAction(MenuPicture(6), QString(), this, [this] { openFolder(); });
+    popupFolder->setObjectName(QStringLiteral("pmOpenFolder"));
+}
+
+void MainWindow::BuildBody(QWidget* body) {
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* menuLine = new QFrame(body);
+    menuLine->setFrameShape(QFrame::HLine);
+    menuLine->setFrameShadow(QFrame::Raised);
+    menuLine->setFixedHeight(1);
+    column->addWidget(menuLine);
+
+    m_toolbar = new MainToolbar(body);
+    connect(m_toolbar, &MainToolbar::exitClicked, this, &QWidget::close);
+    connect(m_toolbar, &MainToolbar::loadClicked, this, &MainWindow::ShowLoadPopup);
+    connect(m_toolbar, &MainToolbar::goClicked, this, &MainWindow::go);
+    column->addWidget(m_toolbar);
+
+    auto* formLine = new QFrame(body);
+    formLine->setFrameShape(QFrame::HLine);
+    formLine->setFrameShadow(QFrame::Raised);
+    formLine->setFixedHeight(2);
+    column->addWidget(formLine);
+
+    // The working area: the prompt until the first load, then the list.
+    auto* working = new QWidget(body);
+    auto* workingLayout = new QVBoxLayout(working);
+    workingLayout->setContentsMargins(5, 5, 5, 5);
+    m_work = new QStackedWidget(working);
+    workingLayout->addWidget(m_work);
+    column->addWidget(working, 1);
+
+    auto* promptPanel = new QFrame(m_work);
+    promptPanel->setFrameShape(QFrame::Panel);
+    promptPanel->setFrameShadow(QFrame::Sunken);
+    promptPanel->setLineWidth(2);
+    promptPanel->setAutoFillBackground(true);
+    QPalette promptPalette = promptPanel->palette();
+    promptPalette.setColor(QPalette::Window, kInfoBackground);
+    promptPanel->setPalette(promptPalette);
+    auto* promptLayout = new QVBoxLayout(promptPanel);
+    m_prompt = new QLabel(promptPanel);
+    m_prompt->setObjectName(QStringLiteral("lblMessage"));
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignCenter);
+    QFont promptFont(QStringLiteral("Times New Roman"));
+    promptFont.setPixelSize(29);
+    promptFont.setBold(true);
+    promptFont.setItalic(true);
+    m_prompt->setFont(promptFont);
+    QPalette labelPalette = m_prompt->palette();
+    labelPalette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    m_prompt->setPalette(labelPalette);
+    promptLayout->addWidget(m_prompt);
+    SetCursorSlot(promptPanel, CursorSlot::Wait);
+    SetCursorSlot(m_prompt, CursorSlot::Wait);
+    m_work->addWidget(promptPanel);
+
+    m_list = new QListView(m_work);
+    m_list->setObjectName(QStringLiteral("ListView"));
+    m_model = new ResultListModel(FileIconList::instance(), this);
+    m_delegate = new RowDelegate(this);
+    m_delegate->setHighlightSources(m_state.options.line);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    // Every row has the same height: the list lays out 100,000 rows at once.
+    m_list->setUniformItemSizes(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setFont(ListFont());
+    m_list->setIconSize(QSize(16, 16));
+    QPalette listPalette = m_list->palette();
+    listPalette.setColor(QPalette::Base, kInfoBackground);
+    listPalette.setColor(QPalette::Text, Qt::black);
+    m_list->setPalette(listPalette);
+    SetCursorSlot(m_list->viewport(), CursorSlot::Arrow);
+    m_work->addWidget(m_list);
+    m_work->setCurrentWidget(promptPanel);
+
+    m_status = new MainStatusBar(body);
+    column->addWidget(m_status);
+}
+
+// --- Language and mode ----------------------------------------------------------------------
+
+QString MainWindow::Caption() const {
+    return QTr(texts::mainwin::ModeTitle, static_cast<int>(m_state.workMode));
+}
+
+void MainWindow::applyLanguage() {
+    using namespace texts::mainwin;
+    SetLanguageIndex(LanguageSetting() ? 1 : 0);
+    if (m_activated) {
+        setWindowTitle(Caption());
+    }
+    auto set = [this](const char* name, const QString& caption, const QString& hint) {
+        QAction* act = action(name);
+        act->setText(caption);
+        act->setStatusTip(hint);
+    };
+    auto setMenu = [this](const char* name, const TextPair& caption, const TextPair& hint) {
+        QMenu* m = findChild<QMenu*>(QString::fromLatin1(name));
+        m->setTitle(QTr(caption));
+        m->menuAction()->setStatusTip(QTr(hint));
+    };
+    setMenu("mnFile", FileMenu, FileMenuHint);
+    m_menuBar->findChild<QMenu*>(QStringLiteral("mnFile"))->setTitle(Padded(FileMenu));
+    set("mnNew", Padded(New), QTr(NewHint));
+    set("mnOpenFile", Padded(OpenFile), QTr(OpenFileHint));
+    set("mnOpenFolder", Padded(OpenFolder), QTr(OpenFolderHint));
+    set("mnGo", Padded(Go), QTr(GoText, static_cast<int>(m_state.workMode)));
+    set("mnExit", Padded(Exit) + QStringLiteral("\tAlt+F4"), QTr(ExitHint));
+    setMenu("mnLanguage", LanguageMenu, LanguageMenuHint);
+    set("mnEnglish", QTr(English), QString());
+    set("mnRussian", QTr(Russian), QString());
+    setMenu("mnMode", ModeMenu, ModeMenuHint);
+    set("mnModeConvert", QTr(ModeConvert), QTr(ModeConvertHint));
+    set("mnModeRestore", QTr(ModeRestore), QTr(ModeRestoreHint));
+    setMenu("mnTools", ToolsMenu, ToolsMenuHint);
+    set("mnOptions", Padded(texts::mainwin::Options), QTr(OptionsHint));
+    setMenu("mnHelp", HelpMenu, HelpMenuHint);
+    set("mnAbout", FromUtf8(FormatText(Tr(About), {m_state.productName})), QTr(AboutHint));
+
+    action("mnEnglish")->setEnabled(LanguageIndex() != 0);
+    action("mnRussian")->setEnabled(LanguageIndex() != 1);
+
+    set("pmOpenFile", QTr(PopupOpenFile), QTr(OpenFileHint));
+    set("pmOpenFolder", QTr(PopupOpenFolder), QTr(OpenFolderHint));
+
+    ApplyModeTexts();
+    m_toolbar->showLanguagePage(LanguageIndex());
+}
+
+void MainWindow::ApplyModeTexts() {
+    using namespace texts::mainwin;
+    const int mode = static_cast<int>(m_state.workMode);
+    if (promptShown()) {
+        m_prompt->setText(QTr(Prompt, mode));
+    }
+    m_status->setTitles(QTr(FilesTitle), QTr(TotalHint),
+                        FromUtf8(FormatText(Tr(WorkHint), {Tr(WorkNoun, mode)})));
+    action("mnGo")->setStatusTip(QTr(GoText, mode));
+    m_toolbar->setGoHints(MakeHint(FromUtf8(GoText[static_cast<std::size_t>(mode * 2)])),
+                          MakeHint(FromUtf8(GoText[static_cast<std::size_t>(mode * 2 + 1)])));
+}
+
+void MainWindow::chooseLanguage(int language) {
+    SetLanguageIndex(static_cast<std::uint8_t>(language));
+    if (LanguageSetting() != (language == 1)) {
+        SaveLanguageSetting(language == 1);
+        applyLanguage();
+    }
+}
+
+void MainWindow::switchMode() {
+    if (m_busy || !clearList()) {
+        return;
+    }
+    const bool restore = m_state.workMode == WorkMode::Conversion;
+    m_state.workMode = restore ? WorkMode::Restore : WorkMode::Conversion;
+    action("mnModeConvert")->setEnabled(restore);
+    action("mnModeRestore")->setEnabled(!restore);
+    action("mnOpenFolder")->setEnabled(!restore);
+    action("pmOpenFolder")->setVisible(!restore);
+    setWindowTitle(Caption());
+    ApplyModeTexts();
+}
+
+void MainWindow::openOptions() {
+    if (m_busy || !m_services.showOptions) {
+        return;
+    }
+    const bool line = m_state.options.line;
+    m_services.showOptions();
+    if (m_state.options.line != line) {
+        m_delegate->setHighlightSources(m_state.options.line);
+        m_list->viewport()->update();
+    }
+}
+
+// --- Loading and running --------------------------------------------------------------------
+
+bool MainWindow::BeginBusy() {
+    if (m_busy) {
+        return false;
+    }
+    m_busy = true;
+    return true;
+}
+
+void MainWindow::EndBusy() {
+    m_busy = false;
+    FlushView();
+}
+
+void MainWindow::newList() {
+    if (!m_busy) {
+        clearList();
+    }
+}
+
+void MainWindow::ShowLoadPopup(QAbstractButton* button) {
+    // Two pixels left of the button and two below its lower edge.
+    m_popup->popup(button->mapToParent(QPoint(-2, 22)) +
+                   button->parentWidget()->mapToGlobal(QPoint()));
+}
+
+void MainWindow::openFiles() {
+    if (m_busy || !clearList()) {
+        return;
+    }
+    QStringList files;
+    if (!m_services.sources->chooseFiles(this, static_cast<int>(m_state.workMode), files)) {
+        return;
+    }
+    if (!BeginBusy()) {
+        return;
+    }
+    const std::string folder = ToUtf8(FolderOf(files.front()));
+    std::string canonical;
+    m_state.workingFolder =
+        m_services.fileSystem->canonicalFolder(folder, canonical) == 0 ? canonical : folder + "/";
+    m_state.databasePath = ToUtf8(files.front());
+    m_state.sourceNames.clear();
+    for (const QString& file : files) {
+        m_state.sourceNames.push_back({ToUtf8(NameOf(file)), 0});
+    }
+    if (m_state.workMode == WorkMode::Restore) {
+        m_engine->LoadDatabase();
+    } else {
+        m_engine->BuildPreview();
+    }
+    EndBusy();
+}
+
+void MainWindow::openFolder() {
+    if (m_busy || m_state.workMode != WorkMode::Conversion || !clearList()) {
+        return;
+    }
+    QString chosen;
+    if (!m_services.sources->chooseFolder(this, FromUtf8(m_state.workingFolder), chosen)) {
+        return;
+    }
+    if (!BeginBusy()) {
+        return;
+    }
+    std::string canonical;
+    const std::string folder = ToUtf8(chosen);
+    m_state.workingFolder = m_services.fileSystem->canonicalFolder(folder, canonical) == 0
+                                ? canonical
+                                : (folder.empty() || folder.back() != '/' ? folder + "/" : folder);
+
+    // The window keeps painting during a long listing, but takes no command until it ends.
+    setEnabled(false);
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    ListFolderFiles(*m_services.fileSystem, m_state.workingFolder, m_state.sourceNames, [&] {
+        if (sincePaint.elapsed() >= kListingRepaintMs) {
+            QCoreApplication::processEvents();
+            sincePaint.restart();
+        }
+    });
+    setEnabled(true);
+    m_engine->BuildPreview();
+    EndBusy();
+}
+
+void MainWindow::go() {
+    if (!m_state.listPending || !BeginBusy()) {
+        return;
+    }
+    if (m_state.workMode == WorkMode::Restore) {
+        m_engine->RunRestore();
+    } else {
+        m_engine->RunConversion();
+    }
+    EndBusy();
+}
+
+// --- The engine's view ----------------------------------------------------------------------
+
+void MainWindow::ScheduleFlush() {
+    if (!m_flushScheduled) {
+        m_flushScheduled = true;
+        QTimer::singleShot(0, this, [this] { FlushView(); });
+    }
+}
+
+void MainWindow::FlushView() {
+    m_flushScheduled = false;
+    m_model->flush();
+    m_status->setTotal(m_totalText);
+    m_status->setPending(m_pendingText);
+}
+
+std::int32_t MainWindow::addRow(std::string_view caption, std::int32_t image, std::int32_t data) {
+    ScheduleFlush();
+    return m_model->addRow(FromUtf8(caption), image, data);
+}
+
+void MainWindow::setRowImage(std::int32_t row, std::int32_t image) {
+    m_model->setRowImage(row, image);
+    ScheduleFlush();
+}
+
+void MainWindow::setRowNote(std::int32_t row, std::string_view note) {
+    m_model->setRowNote(row, ForDisplay(FromUtf8(note)));
+}
+
+void MainWindow::makeRowVisible(std::int32_t row) {
+    FlushView();
+    if (row >= 0 && row < m_model->rowCount()) {
+        m_list->scrollTo(m_model->index(row), QAbstractItemView::EnsureVisible);
+    }
+}
+
+void MainWindow::relayoutList() {
+    FlushView();
+}
+
+void MainWindow::showList() {
+    if (promptShown()) {
+        m_work->setCurrentWidget(m_list);
+    }
+}
+
+bool MainWindow::promptShown() const {
+    return m_work->currentWidget() != m_list;
+}
+
+void MainWindow::setTotalText(std::string_view text) {
+    m_totalText = FromUtf8(text);
+    ScheduleFlush();
+}
+
+void MainWindow::setPendingText(std::string_view text) {
+    m_pendingText = FromUtf8(text);
+    ScheduleFlush();
+}
+
+void MainWindow::repaintNow() {
+    m_status->showHint({});
+    FlushView();
+    m_status->repaint();
+}
+
+void MainWindow::setCommandsEnabled(bool enabled) {
+    action("mnNew")->setEnabled(enabled);
+    action("mnGo")->setEnabled(enabled);
+    m_toolbar->setGoEnabled(enabled);
+}
+
+void MainWindow::refreshPathLabel() {
+    m_status->refitPath(FromUtf8(m_state.workingFolder));
+}
+
+std::int32_t MainWindow::systemIconIndex(std::string_view, std::string_view name) {
+    // Looked up once per extension: a folder of 100,000 files holds only a few.
+    const std::size_t dot = name.rfind('.');
+    std::string extension;
+    if (dot != std::string_view::npos && dot > 0 && dot + 1 < name.size()) {
+        extension.assign(name.substr(dot + 1));
+        for (char& c : extension) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c + 32);
+            }
+        }
+    }
+    const auto found = m_iconByExtension.find(extension);
+    if (found != m_iconByExtension.end()) {
+        return found->second;
+    }
+    const std::int32_t index = FileIconList::instance().indexForFile(FromUtf8(name));
+    m_iconByExtension.emplace(std::move(extension), index);
+    return index;
+}
+
+std::int32_t MainWindow::resultIcon(bool succeeded) {
+    return m_resultIcons[succeeded ? 1 : 0];
+}
+
+bool MainWindow::clearList() {
+    if (m_state.listPending && !m_services.prompter->messageDialogAt(
+                                   Tr(texts::mainwin::ClearListQuestion), MessageKind::Question)) {
+        return false;
+    }
+    m_model->clear();
+    m_totalText = m_pendingText = QStringLiteral("0");
+    m_status->setTotal(m_totalText);
+    m_status->setPending(m_pendingText);
+    m_state.pendingCount = 0;
+    m_state.listPending = false;
+    setCommandsEnabled(false);
+    return true;
+}
+
+// --- Window events --------------------------------------------------------------------------
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        m_status->showHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_activated) {
+        FirstActivation();
+    }
+}
+
+void MainWindow::FirstActivation() {
+    m_activated = true;
+    refreshPathLabel();
+    if (m_services.firstActivated) {
+        m_services.firstActivated();
+    }
+    setWindowTitle(CyrillicCodePage() ? Caption()
+                                      : FromUtf8(texts::mainwin::ModeTitle[static_cast<std::size_t>(
+                                            static_cast<int>(m_state.workMode) * 2)]));
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshPathLabel();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    if (!m_closing) {
+        if (m_state.listPending && !m_services.prompter->messageDialogAt(
+                                       Tr(texts::mainwin::CloseQuestion), MessageKind::Question)) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
+        m_activated = false;
+        if (m_services.fadeOnClose) {
+            event->ignore();
+            auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+            fade->setDuration(500);
+            fade->setStartValue(1.0);
+            fade->setEndValue(0.0);
+            connect(fade, &QPropertyAnimation::finished, this, [this] {
+                m_faded = true;
+                close();
+            });
+            fade->start(QAbstractAnimation::DeleteWhenStopped);
+            return;
+        }
+    }
+    if (m_services.fadeOnClose && !m_faded) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace orvanta

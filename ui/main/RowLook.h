@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace orvanta {
+
+// How a row of the list of names is drawn, by its kind: the file to rename in blue (on a
+// light band when the "highlight" option is on), its new name in maroon, a name that stays
+// as it is in small silver letters.
+struct RowLook {
+    QColor text;
+    QColor background;  // invalid: the list's own
+    QFont font;
+};
+
+RowLook LookForRow(int rowKind, bool highlightSources, const QFont& listFont);
+
+// The list's font: Tahoma, 13 pixels.
+QFont ListFont();
+
+}  // namespace orvanta
