@@ -1,0 +1,90 @@
+#include "bench/BenchFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Transliterate.h"
+
+namespace orvanta::bench {
+
+std::vector<std::string> MakeNames(int count) {
+    static const char* const kCyrillic[] = {
+        "Документ", "Отчёт за квартал", "Фотография", "Письмо директору", "Щука и ёж", "Заметки",
+        "Съезд",    "Объявление",       "ЖУРНАЛ",     "Мальчик"};
+    static const char* const kLatin[] = {"report", "IMG", "backup copy", "notes", "Invoice"};
+    static const char* const kMixed[] = {"Проект project", "scan Скан", "v2 Версия"};
+    static const char* const kExtensions[] = {".txt", ".docx", ".pdf", ".jpg",    ".JPG", ".png",
+                                              ".mp3", ".xlsx", ".odt", ".tar.gz", "",     ".DOC"};
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int kind = i % 20;
+        std::string base;
+        if (kind < 12) {
+            base = kCyrillic[i % 10];
+        } else if (kind < 17) {
+            base = kLatin[i % 5];
+        } else {
+            base = kMixed[i % 3];
+        }
+        names.push_back(base + " " + std::to_string(i) + kExtensions[(i / 7) % 12]);
+    }
+    return names;
+}
+
+std::string ConvertedName(const std::string& name) {
+    std::string_view base;
+    std::string_view extension;
+    bool hasExtension = false;
+    SplitFileName(name, base, extension, hasExtension);
+    std::string out = Transliterate(base);
+    if (hasExtension) {
+        out += '.';
+        out += extension;
+    }
+    return out;
+}
+
+void RemoveFolder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void FillFolder(const std::string& folder, const std::vector<std::string>& names) {
+    RemoveFolder(folder);
+    std::filesystem::create_directories(folder);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    for (const auto& name : names) {
+        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) {
+            throw std::runtime_error("cannot create " + name);
+        }
+        ::close(fd);
+    }
+    ::fsync(dir);
+    ::close(dir);
+}
+
+std::vector<std::string> ListNames(const std::string& folder) {
+    std::vector<std::string> out;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                out.emplace_back(entry->d_name);
+            }
+        }
+        ::closedir(dir);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace orvanta::bench
