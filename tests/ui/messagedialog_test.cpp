@@ -1,0 +1,547 @@
+// The message dialog: kinds, captions in both languages, answers, sizing, placement, keys, and
+// the glue that shows the engine's questions and the program's failures with it.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "common/AboutHook.h"
+#include "common/CaptionBar.h"
+#include "common/ExceptionReport.h"
+#include "common/Placement.h"
+#include "common/ProgramFonts.h"
+#include "common/QtText.h"
+#include "common/SystemMenu.h"
+#include "common/SystemMetrics.h"
+#include "common/WindowFrame.h"
+#include "texts/DialogTexts.h"
+#include "texts/TextPair.h"
+#include "ui/controls/TVeskBitBtn.h"
+#include "ui/dialogs/DialogPrompter.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/TfrmVeskMsg.h"
+
+using namespace orvanta;
+
+namespace {
+
+// How a test answers the dialog.
+enum class Answer { LeftButton, RightButton, Escape, CloseBox, AltF4 };
+
+// What a dialog looked like when it was shown, taken inside its modal loop.
+struct Seen {
+    bool shown = false;
+    MessageKind kind = MessageKind::Information;
+    OwnerArea owner;
+    QRect frame;  // outer geometry
+    QRect general;
+    QRect buttonPanel;
+    QRect label;
+    QString text;
+    bool okVisible = false;
+    QString okText;
+    QString closeText;
+    QRect closeGeometry;
+    QImage icon;
+    QFont font;
+    QColor textColour;
+    QString sound;
+    QString caption;
+};
+
+Seen Look(TfrmVeskMsg& dialog) {
+    Seen seen;
+    seen.shown = true;
+    seen.kind = dialog.kind();
+    seen.owner = dialog.ownerArea();
+    seen.frame = dialog.frameGeometry();
+    seen.general = dialog.pnlGeneralPanel()->geometry();
+    seen.buttonPanel = dialog.pnlButton()->geometry();
+    seen.label = dialog.lblTitle()->geometry();
+    seen.text = dialog.lblTitle()->text();
+    seen.okVisible = dialog.btnOk()->isVisibleTo(&dialog);
+    seen.okText = dialog.btnOk()->text();
+    seen.closeText = dialog.btnClose()->text();
+    seen.closeGeometry = dialog.btnClose()->geometry();
+    seen.icon = dialog.imgIcon()->pixmap().toImage();
+    seen.font = dialog.lblTitle()->font();
+    seen.textColour = dialog.lblTitle()->palette().color(QPalette::WindowText);
+    seen.sound = dialog.preparedSound();
+    seen.caption = dialog.windowTitle();
+    return seen;
+}
+
+void Give(TfrmVeskMsg& dialog, Answer answer) {
+    switch (answer) {
+        case Answer::LeftButton:
+            QTest::mouseClick(dialog.btnOk(), Qt::LeftButton);
+            break;
+        case Answer::RightButton:
+            QTest::mouseClick(dialog.btnClose(), Qt::LeftButton);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+            break;
+        case Answer::CloseBox:
+            WindowFrame::Of(&dialog)->captionBar()->closeButton()->click();
+            break;
+        case Answer::AltF4:
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_F4, Qt::AltModifier);
+            break;
+    }
+}
+
+// Runs `show` (which opens a dialog and waits for it) and `inside` in the dialog's modal loop.
+// A dialog still open after a few seconds is closed, so that a broken test fails instead of
+// hanging.
+bool RunDialog(const std::function<bool()>& show, const std::function<void(TfrmVeskMsg&)>& inside) {
+    TfrmVeskMsg::SetShownHook(inside);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (TfrmVeskMsg* open = TfrmVeskMsg::Current()) {
+            QTest::qFail("the dialog was not answered", __FILE__, __LINE__);
+            open->reject();
+        }
+    });
+    guard.start(10000);
+    const bool result = show();
+    TfrmVeskMsg::SetShownHook({});
+    return result;
+}
+
+// Shows `text` of `kind` and answers it; returns what the dialog looked like and its result.
+std::pair<Seen, bool> ShowAndAnswer(const OwnerArea& owner, const QString& text, MessageKind kind,
+                                    Answer answer) {
+    Seen seen;
+    const bool result = RunDialog([&] { return MessageDialogAt(owner, text, kind); },
+                                  [&](TfrmVeskMsg& dialog) {
+                                      seen = Look(dialog);
+                                      Give(dialog, answer);
+                                  });
+    return {seen, result};
+}
+
+QImage StockIcon(QStyle::StandardPixmap which) {
+    return QApplication::style()->standardIcon(which).pixmap(32, 32).toImage();
+}
+
+int FrameWidth() {
+    return 4 * EdgeHeight();
+}
+int FrameHeight() {
+    return CaptionHeight() + 4 * EdgeHeight();
+}
+
+class HookCounter {
+public:
+    HookCounter() {
+        SetAboutHook([this] { ++calls; });
+    }
+    ~HookCounter() { SetAboutHook({}); }
+    int calls = 0;
+};
+
+class LanguageScope {
+public:
+    explicit LanguageScope(int language) { SetLanguageIndex(static_cast<std::uint8_t>(language)); }
+    ~LanguageScope() { SetLanguageIndex(0); }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(MessageKind)
+Q_DECLARE_METATYPE(QStyle::StandardPixmap)
+Q_DECLARE_METATYPE(OwnerArea)
+
+class MessageDialogTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        RegisterProgramFonts();
+        QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    }
+    void cleanup() {
+        SetLanguageIndex(0);
+        TfrmVeskMsg::SetShownHook({});
+        QVERIFY(TfrmVeskMsg::Current() == nullptr);
+    }
+
+    void kinds_data();
+    void kinds();
+    void enterAndSpaceDoNotAnswer();
+    void textLook_data();
+    void textLook();
+    void textShownAsItIs();
+
+    void minimumSize();
+    void growsWithLinesAndLongerLines();
+    void lineWiderThanTheScreenIsBroken();
+    void placement_data();
+    void placement();
+
+    void f1AndCaptionDoubleClickCallAboutHook();
+    void withoutAboutHookNothingHappens();
+    void systemMenuIsTrimmed();
+    void movedOffTheScreenComesBack();
+
+    void prompterCentresOverTheMainWindow_data();
+    void prompterCentresOverTheMainWindow();
+    void failuresAreShownAsErrors();
+};
+
+void MessageDialogTest::kinds_data() {
+    QTest::addColumn<MessageKind>("kind");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("okText");  // empty: no left button
+    QTest::addColumn<QString>("closeText");
+    QTest::addColumn<QStyle::StandardPixmap>("icon");
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<bool>("result");
+
+    const auto info = QStyle::SP_MessageBoxInformation;
+    const auto error = QStyle::SP_MessageBoxCritical;
+    const auto question = QStyle::SP_MessageBoxQuestion;
+    const QString warning = QStringLiteral("dialog-warning");
+    const QString information = QStringLiteral("dialog-information");
+    const QString incorrect = QStringLiteral("VESKINCORREC");
+
+    QTest::newRow("information, close button")
+        << MessageKind::Information << 0 << Answer::RightButton << QString() << "Close" << info
+        << warning << false;
+    QTest::newRow("information, Russian, Escape")
+        << MessageKind::Information << 1 << Answer::Escape << QString() << "Закрыть" << info
+        << warning << false;
+    QTest::newRow("error, close box") << MessageKind::Error << 0 << Answer::CloseBox << QString()
+                                      << "Close" << error << warning << false;
+    QTest::newRow("error, Russian, close button")
+        << MessageKind::Error << 1 << Answer::RightButton << QString() << "Закрыть" << error
+        << warning << false;
+    QTest::newRow("question, Yes") << MessageKind::Question << 0 << Answer::LeftButton << "Yes"
+                                   << "No" << question << information << true;
+    QTest::newRow("question, No") << MessageKind::Question << 0 << Answer::RightButton << "Yes"
+                                  << "No" << question << information << false;
+    QTest::newRow("question, Escape") << MessageKind::Question << 0 << Answer::Escape << "Yes"
+                                      << "No" << question << information << false;
+    QTest::newRow("question, close box") << MessageKind::Question << 0 << Answer::CloseBox << "Yes"
+                                         << "No" << question << information << false;
+    QTest::newRow("question, Alt+F4") << MessageKind::Question << 0 << Answer::AltF4 << "Yes"
+                                      << "No" << question << information << false;
+    QTest::newRow("question, Russian, Да")
+        << MessageKind::Question << 1 << Answer::LeftButton << "Да"
+        << "Нет" << question << information << true;
+    QTest::newRow("exit question, Yes")
+        << MessageKind::ExitQuestion << 0 << Answer::LeftButton << "Yes"
+        << "Cancel" << question << incorrect << true;
+    QTest::newRow("exit question, Russian, Отменить")
+        << MessageKind::ExitQuestion << 1 << Answer::RightButton << "Да"
+        << "Отменить" << question << incorrect << false;
+}
+
+void MessageDialogTest::kinds() {
+    QFETCH(MessageKind, kind);
+    QFETCH(int, language);
+    QFETCH(Answer, answer);
+    QFETCH(QString, okText);
+    QFETCH(QString, closeText);
+    QFETCH(QStyle::StandardPixmap, icon);
+    QFETCH(QString, sound);
+    QFETCH(bool, result);
+
+    LanguageScope scope(language);
+    const auto [seen, answered] =
+        ShowAndAnswer(OwnerArea{}, QStringLiteral("Some text"), kind, answer);
+    QVERIFY(seen.shown);
+    QCOMPARE(answered, result);
+    QCOMPARE(seen.okVisible, !okText.isEmpty());
+    if (!okText.isEmpty()) {
+        QCOMPARE(seen.okText, okText);
+    }
+    QCOMPARE(seen.closeText, closeText);
+    // The right button keeps its place whether or not the left one is shown.
+    QCOMPARE(seen.closeGeometry, QRect(80, 0, 90, 25));
+    QCOMPARE(seen.icon, StockIcon(icon));
+    QCOMPARE(seen.sound, sound);
+    QCOMPARE(seen.caption, QStringLiteral("Orvanta"));
+}
+
+void MessageDialogTest::enterAndSpaceDoNotAnswer() {
+    bool stillOpen = false;
+    const bool result = RunDialog(
+        [] { return MessageDialog(QStringLiteral("Clear the list?"), MessageKind::Question); },
+        [&](TfrmVeskMsg& dialog) {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                QTest::keyClick(dialog.windowHandle(), key);
+            }
+            // The keys go to whatever holds the focus; none may be a button.
+            QVERIFY(dialog.btnOk()->focusPolicy() == Qt::NoFocus);
+            QVERIFY(!dialog.btnOk()->isDefault() && !dialog.btnClose()->isDefault());
+            QCoreApplication::processEvents();
+            stillOpen = dialog.isVisible() && !dialog.result();
+            QTest::mouseClick(dialog.btnClose(), Qt::LeftButton);
+        });
+    QVERIFY(stillOpen);
+    QVERIFY(!result);
+}
+
+void MessageDialogTest::textLook_data() {
+    QTest::addColumn<bool>("exitQuestion");
+    QTest::addColumn<int>("language");
+    QTest::newRow("standard") << false << 0;
+    QTest::newRow("exit question") << true << 0;
+    QTest::newRow("exit question, Russian") << true << 1;
+}
+
+void MessageDialogTest::textLook() {
+    QFETCH(bool, exitQuestion);
+    QFETCH(int, language);
+    LanguageScope scope(language);
+    Seen seen;
+    RunDialog(
+        [&] {
+            return exitQuestion ? ConfirmExit()
+                                : MessageDialog(QStringLiteral("Text"), MessageKind::Question);
+        },
+        [&](TfrmVeskMsg& dialog) {
+            seen = Look(dialog);
+            dialog.reject();
+        });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.font.family(), QStringLiteral("Times New Roman"));
+    if (exitQuestion) {
+        QCOMPARE(seen.kind, MessageKind::ExitQuestion);
+        QCOMPARE(seen.text, ForDisplay(QTr(texts::dialogs::ExitQuestion)));
+        QCOMPARE(seen.textColour, QColor(128, 0, 128));
+        QCOMPARE(seen.font.pointSize(), 14);
+        QVERIFY(seen.font.bold());
+        QCOMPARE(seen.owner.height, 0);
+    } else {
+        QCOMPARE(seen.textColour, QColor(0, 0, 255));
+        QCOMPARE(seen.font.pixelSize(), 16);
+        QVERIFY(!seen.font.bold());
+    }
+}
+
+void MessageDialogTest::textShownAsItIs() {
+    // CR and CR LF break lines; what looks like markup stays text.
+    const auto [seen, result] =
+        ShowAndAnswer(OwnerArea{}, QStringLiteral("<b>name</b>.txt\rsecond\r\nthird"),
+                      MessageKind::Information, Answer::RightButton);
+    QCOMPARE(seen.text, QStringLiteral("<b>name</b>.txt\nsecond\nthird"));
+    QVERIFY(!result);
+}
+
+void MessageDialogTest::minimumSize() {
+    const auto [seen, result] = ShowAndAnswer(OwnerArea{}, QStringLiteral("OK"),
+                                              MessageKind::Information, Answer::RightButton);
+    QCOMPARE(seen.frame.size(), QSize(TfrmVeskMsg::kMinimumWidth, TfrmVeskMsg::kMinimumHeight));
+    // The button panel stands in the bottom-right corner.
+    QCOMPARE(seen.buttonPanel.size(), QSize(175, 30));
+    QCOMPARE(seen.buttonPanel.right(), seen.general.width() - 1);
+    QCOMPARE(seen.buttonPanel.bottom(), seen.general.height() - 1);
+    QCOMPARE(seen.label.topLeft(), QPoint(48, 10));
+}
+
+void MessageDialogTest::growsWithLinesAndLongerLines() {
+    auto show = [](const QString& text) {
+        return ShowAndAnswer(OwnerArea{}, text, MessageKind::Question, Answer::Escape).first;
+    };
+    const QString four = QStringLiteral("first line\rsecond line\rthird line\rfourth line");
+    const Seen base = show(four);
+    const Seen taller = show(four + QStringLiteral("\rfifth line"));
+    const Seen wider = show(four + QStringLiteral(" which is now a good deal longer"));
+
+    // Above the minimum the size follows the text exactly.
+    QVERIFY(base.frame.height() > TfrmVeskMsg::kMinimumHeight);
+    QCOMPARE(base.frame.height(), 10 + base.label.height() + 40 + FrameHeight());
+    QCOMPARE(taller.frame.height(), 10 + taller.label.height() + 40 + FrameHeight());
+
+    const int lineHeight = QFontMetrics(base.font).lineSpacing();
+    QVERIFY(qAbs(taller.frame.height() - base.frame.height() - lineHeight) <= 1);
+    QCOMPARE(taller.frame.width(), base.frame.width());
+
+    QVERIFY(wider.frame.width() > base.frame.width());
+    QCOMPARE(wider.frame.width(), 48 + wider.label.width() + 8 + FrameWidth());
+    QCOMPARE(wider.frame.height(), base.frame.height());  // nothing was wrapped
+    QCOMPARE(wider.buttonPanel.right(), wider.general.width() - 1);
+    QCOMPARE(wider.buttonPanel.bottom(), wider.general.height() - 1);
+}
+
+void MessageDialogTest::lineWiderThanTheScreenIsBroken() {
+    const WorkArea area = CurrentWorkArea();
+    QString path = QStringLiteral("/home/user/");
+    while (QFontMetrics(QFont(QStringLiteral("Times New Roman"))).horizontalAdvance(path) <
+           3 * area.width) {
+        path += QStringLiteral("folder%1/").arg(path.size());
+    }
+    const QString text = QStringLiteral("Cannot write") + QChar('\r') + path + QStringLiteral(" x");
+    const auto [seen, result] =
+        ShowAndAnswer(OwnerArea{}, text, MessageKind::Error, Answer::RightButton);
+    QVERIFY(seen.frame.width() <= area.width);
+    QVERIFY(seen.frame.left() >= 0);
+    QVERIFY2(seen.frame.height() < area.height, "the broken text still fits the screen");
+    // Every character is still there; only line breaks were added.
+    QString shown = seen.text;
+    QCOMPARE(shown.remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\r')));
+}
+
+void MessageDialogTest::placement_data() {
+    QTest::addColumn<OwnerArea>("owner");
+    QTest::addColumn<bool>("overOwner");
+    QTest::newRow("large owner") << OwnerArea{100, 80, 600, 800} << true;
+    QTest::newRow("owner narrower than the dialog") << OwnerArea{100, 80, 600, 200} << false;
+    QTest::newRow("owner lower than the dialog") << OwnerArea{100, 80, 100, 800} << false;
+    QTest::newRow("no owner") << OwnerArea{} << false;
+}
+
+void MessageDialogTest::placement() {
+    QFETCH(OwnerArea, owner);
+    QFETCH(bool, overOwner);
+    const auto [seen, result] =
+        ShowAndAnswer(owner, QStringLiteral("Placed"), MessageKind::Information, Answer::Escape);
+    const int w = seen.frame.width();
+    const int h = seen.frame.height();
+    const WorkArea area = CurrentWorkArea();
+    const QPoint expected =
+        overOwner ? QPoint(owner.left + (owner.width - w) / 2, owner.top + (owner.height - h) / 2)
+                  : QPoint((area.width - w) / 2, (area.height - h) / 2);
+    QCOMPARE(seen.frame.topLeft(), expected);
+}
+
+void MessageDialogTest::f1AndCaptionDoubleClickCallAboutHook() {
+    HookCounter hook;
+    int afterF1 = -1;
+    int afterDoubleClick = -1;
+    RunDialog([] { return MessageDialog(QStringLiteral("Hello"), MessageKind::Question); },
+              [&](TfrmVeskMsg& dialog) {
+                  QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
+                  afterF1 = hook.calls;
+                  CaptionBar* caption = WindowFrame::Of(&dialog)->captionBar();
+                  QTest::mouseDClick(caption, Qt::LeftButton, Qt::NoModifier,
+                                     QPoint(caption->width() / 3, caption->height() / 2));
+                  afterDoubleClick = hook.calls;
+                  QVERIFY(!dialog.isMaximized());
+                  dialog.reject();
+              });
+    QCOMPARE(afterF1, 1);
+    QCOMPARE(afterDoubleClick, 2);
+}
+
+void MessageDialogTest::withoutAboutHookNothingHappens() {
+    // Start-up failures are shown before the main window installs the hook.
+    SetAboutHook({});
+    bool open = false;
+    RunDialog([] { return MessageDialog(QStringLiteral("Failure"), MessageKind::Error); },
+              [&](TfrmVeskMsg& dialog) {
+                  QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
+                  QCoreApplication::processEvents();
+                  open = dialog.isVisible();
+                  dialog.reject();
+              });
+    QVERIFY(open);
+}
+
+void MessageDialogTest::systemMenuIsTrimmed() {
+    QList<int> commands;
+    RunDialog([] { return MessageDialog(QStringLiteral("Menu"), MessageKind::Information); },
+              [&](TfrmVeskMsg& dialog) {
+                  for (const QAction* action : WindowFrame::Of(&dialog)->systemMenu()->actions()) {
+                      commands << (action->isSeparator() ? 0 : action->data().toInt());
+                  }
+                  dialog.reject();
+              });
+    QCOMPARE(commands, (QList<int>{kCommandMove, kCommandClose, 0, kCommandAbout}));
+}
+
+void MessageDialogTest::movedOffTheScreenComesBack() {
+    QPoint after;
+    RunDialog([] { return MessageDialog(QStringLiteral("Move me"), MessageKind::Information); },
+              [&](TfrmVeskMsg& dialog) {
+                  CaptionBar* caption = WindowFrame::Of(&dialog)->captionBar();
+                  const QPoint grab = caption->mapToGlobal(QPoint(30, caption->height() / 2));
+                  const QPoint away = grab - dialog.pos() + QPoint(-80, -60);
+                  auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+                      const QPointF local = caption->mapFromGlobal(QPointF(global));
+                      QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, held,
+                                        Qt::NoModifier);
+                      QApplication::sendEvent(caption, &event);
+                  };
+                  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+                  send(QEvent::MouseMove, away, Qt::LeftButton);
+                  send(QEvent::MouseButtonRelease, away, Qt::NoButton);
+                  after = dialog.frameGeometry().topLeft();
+                  dialog.reject();
+              });
+    const WorkArea area = CurrentWorkArea();
+    QCOMPARE(after, QPoint(area.left, area.top));
+}
+
+void MessageDialogTest::prompterCentresOverTheMainWindow_data() {
+    QTest::addColumn<bool>("mainShown");
+    QTest::newRow("main window shown") << true;
+    QTest::newRow("main window hidden") << false;
+}
+
+void MessageDialogTest::prompterCentresOverTheMainWindow() {
+    QFETCH(bool, mainShown);
+    QWidget main;
+    main.setGeometry(120, 90, 700, 500);
+    if (mainShown) {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+    DialogPrompter prompter(&main);
+    Seen seen;
+    const bool result =
+        RunDialog([&] { return prompter.messageDialogAt("Файл\rуже есть", MessageKind::Question); },
+                  [&](TfrmVeskMsg& dialog) {
+                      seen = Look(dialog);
+                      QTest::mouseClick(dialog.btnOk(), Qt::LeftButton);
+                  });
+    QVERIFY(result);
+    QCOMPARE(seen.text, QStringLiteral("Файл\nуже есть"));
+    if (mainShown) {
+        const OwnerArea expected = OwnerAreaOf(&main);
+        QCOMPARE(seen.owner.left, expected.left);
+        QCOMPARE(seen.owner.height, expected.height);
+        QCOMPARE(seen.frame.center().x(), main.frameGeometry().center().x());
+    } else {
+        QCOMPARE(seen.owner.height, 0);
+    }
+}
+
+void MessageDialogTest::failuresAreShownAsErrors() {
+    InstallMessageDialogForExceptions();
+    Seen seen;
+    RunDialog(
+        [] {
+            ReportException(nullptr, std::make_exception_ptr(std::runtime_error("disk is full")));
+            return false;
+        },
+        [&](TfrmVeskMsg& dialog) {
+            seen = Look(dialog);
+            dialog.reject();
+        });
+    SetExceptionMessageHandler({});
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.kind, MessageKind::Error);
+    QVERIFY2(seen.text.contains(QStringLiteral("disk is full")), qPrintable(seen.text));
+    QCOMPARE(seen.owner.height, 0);
+}
+
+QTEST_MAIN(MessageDialogTest)
+#include "messagedialog_test.moc"

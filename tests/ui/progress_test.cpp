@@ -1,0 +1,401 @@
+// The progress window: size, placement, count and gauge, the owner kept disabled while it is
+// open, the cursors, dragging, keys, and the engine's progress display that drives it.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+
+#include <cmath>
+
+#include "common/AboutHook.h"
+#include "common/Placement.h"
+#include "common/ProgramFonts.h"
+#include "common/SystemMetrics.h"
+#include "platform/NumberFormat.h"
+#include "texts/TextPair.h"
+#include "ui/controls/ProgramCursors.h"
+#include "ui/controls/ShadowLabel.h"
+#include "ui/dialogs/BevelPanel.h"
+#include "ui/dialogs/CountLabel.h"
+#include "ui/dialogs/ProgressGauge.h"
+#include "ui/dialogs/ProgressWindow.h"
+#include "ui/dialogs/TfrmFormProgress.h"
+#include "ui/dialogs/WindowProgressSink.h"
+
+using namespace orvanta;
+
+namespace {
+
+// A main window with a control that holds the keyboard focus.
+class MainWindow final : public QWidget {
+public:
+    MainWindow() {
+        auto* layout = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        layout->addWidget(edit);
+        setGeometry(100, 80, 800, 600);
+    }
+    QLineEdit* edit;
+};
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+    const QPointF local = widget->mapFromGlobal(QPointF(global));
+    QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+int Scaled(int pixels) {
+    return static_cast<int>(std::nearbyint(pixels * ScreenPixelsPerInch() / 96.0));
+}
+
+class HookCounter {
+public:
+    HookCounter() {
+        SetAboutHook([this] { ++calls; });
+    }
+    ~HookCounter() { SetAboutHook({}); }
+    int calls = 0;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(OwnerArea)
+Q_DECLARE_METATYPE(ProgressTitleKind)
+
+class ProgressTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        RegisterProgramFonts();
+        SetProgressGrowthMs(0);
+    }
+    void cleanup() {
+        ProgressClose();
+        SetLanguageIndex(0);
+        SetScreenCursor(CursorSlot::None);
+        QVERIFY(ProgressWindow() == nullptr);
+    }
+
+    void sizeAndPlacement_data();
+    void sizeAndPlacement();
+    void totalZero();
+    void countWithThousandsSeparator();
+    void countAndGauge_data();
+    void countAndGauge();
+    void textsFollowTheLanguage_data();
+    void textsFollowTheLanguage();
+
+    void ownerDisabledWhileOpen();
+    void reopeningClosesTheOpenWindowFirst();
+    void waitCursorOverTheWholeWindow();
+    void screenCursorComesBackAtClose();
+    void dragByTheSurfaceNotByTheGauge();
+    void keys();
+    void stepsLetWaitingEventsRun();
+    void growthEndsWithTheWholeWindowShown();
+    void sinkDrivesTheWindow();
+
+    void hundredThousandSteps();
+};
+
+void ProgressTest::sizeAndPlacement_data() {
+    QTest::addColumn<OwnerArea>("owner");
+    QTest::addColumn<bool>("overOwner");
+    QTest::newRow("over the main window") << OwnerArea{100, 80, 600, 800} << true;
+    // The main window's minimum width is below the progress window's.
+    QTest::newRow("main window narrower") << OwnerArea{100, 80, 600, 353} << false;
+    QTest::newRow("main window lower") << OwnerArea{100, 80, 121, 800} << false;
+    QTest::newRow("no owner") << OwnerArea{} << false;
+}
+
+void ProgressTest::sizeAndPlacement() {
+    QFETCH(OwnerArea, owner);
+    QFETCH(bool, overOwner);
+    ProgressOpen(owner, nullptr, ProgressTitleKind::FixedLoading, 10);
+    TfrmFormProgress* window = ProgressWindow();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const QSize size(Scaled(436), Scaled(121));
+    QCOMPARE(window->frameGeometry().size(), size);
+    const WorkArea area = CurrentWorkArea();
+    const QPoint expected =
+        overOwner ? QPoint(owner.left + (owner.width - size.width()) / 2,
+                           owner.top + (owner.height - size.height()) / 2)
+                  : QPoint((area.width - size.width()) / 2, (area.height - size.height()) / 2);
+    QCOMPARE(window->frameGeometry().topLeft(), expected);
+}
+
+void ProgressTest::totalZero() {
+    MainWindow main;
+    main.show();
+    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 0);
+    TfrmFormProgress* window = ProgressWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->lblFile()->text(), QStringLiteral("0"));
+    QCOMPARE(window->gauge()->text(), QStringLiteral("0%"));
+    ProgressClose();
+    QVERIFY(ProgressWindow() == nullptr);
+    QVERIFY(main.isEnabled());
+}
+
+void ProgressTest::countWithThousandsSeparator() {
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1234);
+    CountLabel* count = ProgressWindow()->lblFile();
+    // By default the count follows the user's locale.
+    QCOMPARE(count->text(), QString::fromStdString(FormatCount(1234)));
+    // A locale with a comma as its thousands separator.
+    count->setFormat([](std::int64_t value) { return FormatCountWith(value, ","); });
+    QCOMPARE(count->text(), QStringLiteral("1,234"));
+    ProgressStep();
+    QCOMPARE(count->text(), QStringLiteral("1,233"));
+}
+
+void ProgressTest::countAndGauge_data() {
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("opened") << 3 << 0 << 0 << "0%"
+                            << "3";
+    QTest::newRow("one third, rounded down") << 3 << 1 << 1 << "33%"
+                                             << "2";
+    QTest::newRow("all steps") << 3 << 3 << 3 << "100%"
+                               << "0";
+    QTest::newRow("more steps than the total") << 3 << 5 << 3 << "100%"
+                                               << "-2";
+    QTest::newRow("half of a large total") << 1234 << 617 << 617 << "50%"
+                                           << "617";
+    QTest::newRow("total 0 stepped") << 0 << 2 << 0 << "0%"
+                                     << "-2";
+    QTest::newRow("negative total") << -4 << 1 << 0 << "0%"
+                                    << "-5";
+}
+
+void ProgressTest::countAndGauge() {
+    QFETCH(int, total);
+    QFETCH(int, steps);
+    QFETCH(int, position);
+    QFETCH(QString, percent);
+    QFETCH(QString, count);
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, total);
+    TfrmFormProgress* window = ProgressWindow();
+    for (int i = 0; i < steps; ++i) {
+        ProgressStep();
+    }
+    QCOMPARE(window->gauge()->position(), position);
+    QCOMPARE(window->gauge()->text(), percent);
+    QCOMPARE(window->lblFile()->text(), count);
+    QCOMPARE(window->remaining(), total - steps);
+}
+
+void ProgressTest::textsFollowTheLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<ProgressTitleKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<QString>("countTitle");
+    QTest::newRow("English, loading")
+        << 0 << ProgressTitleKind::FixedLoading << QString() << "Loading..."
+        << "Remained for processing: ";
+    QTest::newRow("Russian, loading")
+        << 1 << ProgressTitleKind::FixedLoading << QString() << "Загрузка..."
+        << "Осталось для обработки: ";
+    QTest::newRow("Russian, caller's title")
+        << 1 << ProgressTitleKind::CallerTitle << "Переименование..."
+        << "Переименование..."
+        << "Осталось для обработки: ";
+    QTest::newRow("title is not markup") << 0 << ProgressTitleKind::CallerTitle << "<i>Rename</i>"
+                                         << "<i>Rename</i>"
+                                         << "Remained for processing: ";
+}
+
+void ProgressTest::textsFollowTheLanguage() {
+    QFETCH(int, language);
+    QFETCH(ProgressTitleKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, shownTitle);
+    QFETCH(QString, countTitle);
+    // The language is switched while no window is open; the next window shows the new one.
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1);
+    ProgressClose();
+    SetLanguageIndex(static_cast<std::uint8_t>(language));
+    ProgressOpen(OwnerArea{}, nullptr, kind, 7, title);
+    TfrmFormProgress* window = ProgressWindow();
+    QCOMPARE(window->lblTitle()->text(), shownTitle);
+    QCOMPARE(window->lblTitle()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->lblFileTitle()->text(), countTitle);
+    QVERIFY(window->countLine()->isVisible());
+    QVERIFY(window->gauge()->isVisible());
+}
+
+void ProgressTest::ownerDisabledWhileOpen() {
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.edit->setFocus();
+    QCOMPARE(main.focusWidget(), main.edit);
+
+    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
+    QVERIFY(!main.isEnabled());
+    QVERIFY(!main.edit->isEnabled());
+    // Neither modal nor on top of everything: only the owner is kept from taking input.
+    TfrmFormProgress* window = ProgressWindow();
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (int i = 0; i < 5; ++i) {
+        ProgressStep();
+        QVERIFY(!main.isEnabled());
+    }
+
+    ProgressClose();
+    QVERIFY(main.isEnabled());
+    QVERIFY(main.edit->isEnabled());
+    QCOMPARE(main.focusWidget(), main.edit);
+}
+
+void ProgressTest::reopeningClosesTheOpenWindowFirst() {
+    MainWindow main;
+    main.show();
+    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
+    QPointer<TfrmFormProgress> first = ProgressWindow();
+    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 6);
+    QVERIFY(first.isNull());
+    QCOMPARE(ProgressWindow()->remaining(), 6);
+    ProgressClose();
+    // One close gives the owner back.
+    QVERIFY(main.isEnabled());
+    QVERIFY(ProgressWindow() == nullptr);
+}
+
+void ProgressTest::waitCursorOverTheWholeWindow() {
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    TfrmFormProgress* window = ProgressWindow();
+    for (QWidget* control :
+         {static_cast<QWidget*>(window), static_cast<QWidget*>(window->pnlGeneralPanel()),
+          static_cast<QWidget*>(window->pnlWorkingPanel()), window->pnlViewing(),
+          window->pnlInformation(), window->pnlProgress(),
+          static_cast<QWidget*>(window->gauge())}) {
+        QCOMPARE(CursorSlotOf(control), CursorSlot::Wait);
+    }
+    // The labels show their panels' cursor.
+    QCOMPARE(window->lblTitle()->cursor().shape(), window->pnlViewing()->cursor().shape());
+}
+
+void ProgressTest::screenCursorComesBackAtClose() {
+    SetScreenCursor(CursorSlot::Hand);
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ShadowLabel* title = ProgressWindow()->lblTitle();
+    // A drag is under way when the pass ends.
+    SendMouse(title, QEvent::MouseButtonPress, title->mapToGlobal(QPoint(5, 5)), Qt::LeftButton);
+    QCOMPARE(ScreenCursor(), CursorSlot::Move);
+    ProgressClose();
+    QCOMPARE(ScreenCursor(), CursorSlot::Hand);
+}
+
+void ProgressTest::dragByTheSurfaceNotByTheGauge() {
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    TfrmFormProgress* window = ProgressWindow();
+    const QPoint start = window->pos();
+
+    ProgressGauge* gauge = window->gauge();
+    const QPoint onGauge = gauge->mapToGlobal(gauge->rect().center());
+    SendMouse(gauge, QEvent::MouseButtonPress, onGauge, Qt::LeftButton);
+    SendMouse(gauge, QEvent::MouseMove, onGauge + QPoint(40, 30), Qt::LeftButton);
+    SendMouse(gauge, QEvent::MouseButtonRelease, onGauge + QPoint(40, 30), Qt::NoButton);
+    QCOMPARE(window->pos(), start);
+
+    QWidget* surface = window->lblFileTitle();
+    const QPoint onSurface = surface->mapToGlobal(QPoint(3, 3));
+    SendMouse(surface, QEvent::MouseButtonPress, onSurface, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseMove, onSurface + QPoint(40, 30), Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(40, 30));
+    // Dropped half off the screen, it comes back inside the work area.
+    const QPoint away = onSurface - start + QPoint(-100, -50);
+    SendMouse(surface, QEvent::MouseMove, away, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseButtonRelease, away, Qt::NoButton);
+    const WorkArea area = CurrentWorkArea();
+    QCOMPARE(window->pos(), QPoint(area.left, area.top));
+}
+
+void ProgressTest::keys() {
+    HookCounter hook;
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    TfrmFormProgress* window = ProgressWindow();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(ProgressWindow(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(hook.calls, 0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    QCOMPARE(hook.calls, 1);
+}
+
+void ProgressTest::stepsLetWaitingEventsRun() {
+    // F1 pressed during a pass opens the About box from inside a step; the pass goes on.
+    HookCounter hook;
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1000000);
+    TfrmFormProgress* window = ProgressWindow();
+    QCoreApplication::postEvent(window,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    while (hook.calls == 0 && clock.elapsed() < 5000) {
+        ProgressStep();
+        ++steps;
+    }
+    QCOMPARE(hook.calls, 1);
+    ProgressStep();
+    QCOMPARE(window->remaining(), 1000000 - steps - 1);
+}
+
+void ProgressTest::growthEndsWithTheWholeWindowShown() {
+    SetProgressGrowthMs(40);
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    SetProgressGrowthMs(0);
+    TfrmFormProgress* window = ProgressWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->mask().isEmpty());
+    QCOMPARE(window->size(), QSize(Scaled(436), Scaled(121)));
+}
+
+void ProgressTest::sinkDrivesTheWindow() {
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    WindowProgressSink sink(&main);
+    sink.progressOpen("Переименование...", 2);
+    TfrmFormProgress* window = ProgressWindow();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->lblTitle()->text(), QStringLiteral("Переименование..."));
+    QCOMPARE(window->frameGeometry().center().x(), main.frameGeometry().center().x());
+    QVERIFY(!main.isEnabled());
+    sink.progressStep();
+    QCOMPARE(window->remaining(), 1);
+    QCOMPARE(window->gauge()->text(), QStringLiteral("50%"));
+    sink.progressClose();
+    QVERIFY(ProgressWindow() == nullptr);
+    QVERIFY(main.isEnabled());
+}
+
+void ProgressTest::hundredThousandSteps() {
+    // A benchmark, not a check: how long a pass's steps take with the window open.
+    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 100000);
+    QBENCHMARK_ONCE {
+        for (int i = 0; i < 100000; ++i) {
+            ProgressStep();
+        }
+    }
+    QCOMPARE(ProgressWindow()->gauge()->text(), QStringLiteral("100%"));
+}
+
+QTEST_MAIN(ProgressTest)
+#include "progress_test.moc"

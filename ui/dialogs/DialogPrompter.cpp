@@ -1,0 +1,17 @@
+#include "ui/dialogs/DialogPrompter.h"
+
+#include "common/Placement.h"
+#include "ui/dialogs/MessageDialog.h"
+
+namespace orvanta {
+
+DialogPrompter::DialogPrompter(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
+
+bool DialogPrompter::messageDialogAt(std::string_view text, MessageKind kind) {
+    const QWidget* window = m_mainWindow;
+    // A hidden or minimized window has no area to centre over.
+    const bool shown = window != nullptr && window->isVisible() && !window->isMinimized();
+    return MessageDialogAt(shown ? OwnerAreaOf(window) : OwnerArea{}, text, kind);
+}
+
+}  // namespace orvanta
