@@ -115,6 +115,7 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
     QToolTip::setPalette(tipPalette);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildMenus();
     layout->setMenuBar(m_menuBar);

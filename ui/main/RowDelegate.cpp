@@ -18,6 +18,18 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     if (look.background.isValid()) {
         option->backgroundBrush = look.background;
     }
+    // A row without a picture keeps the picture's place, so that every name starts in the
+    // same column.
+    if (!(option->features & QStyleOptionViewItem::HasDecoration)) {
+        static const QIcon blank = [] {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::transparent);
+            return QIcon(pixmap);
+        }();
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = blank;
+        option->decorationSize = QSize(16, 16);
+    }
 }
 
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
