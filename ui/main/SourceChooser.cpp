@@ -2,9 +2,11 @@
 
 #include <QFileDialog>
 
+#include "common/Placement.h"
 #include "common/QtText.h"
 #include "texts/MainWindowTexts.h"
 #include "texts/Words.h"
+#include "ui/main/SelectFolder.h"
 
 namespace orvanta {
 
@@ -43,11 +45,9 @@ bool DialogSourceChooser::chooseFiles(QWidget* owner, int workMode, QStringList&
 }
 
 bool DialogSourceChooser::chooseFolder(QWidget* owner, const QString& initial, QString& folder) {
-    // Replaced by the program's folder dialog where it is built.
-    const QString chosen = QFileDialog::getExistingDirectory(
-        owner, QTr(texts::opendlg::FolderTitle), initial,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
+    PlaceFolderDialog(OwnerAreaOf(owner));
+    QString chosen = initial;
+    if (!SelectFolder(chosen, QTr(texts::opendlg::FolderTitle), owner)) {
         return false;
     }
     folder = chosen;

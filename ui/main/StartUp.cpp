@@ -12,6 +12,7 @@
 #include "engine/WorkState.h"
 #include "platform/SingleInstance.h"
 #include "texts/DialogTexts.h"
+#include "ui/about/AboutBox.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/dialogs/DialogPrompter.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -71,6 +72,7 @@ int RunOrvanta(int argc, char** argv) {
     }
     InstallExceptionLog();
     InstallMessageDialogForExceptions();
+    InstallAboutBox();
 
     // The main window is built before its prompter and progress sink can point at it.
     std::unique_ptr<MainWindow> window;
