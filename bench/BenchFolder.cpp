@@ -69,8 +69,10 @@ void FillFolder(const std::string& folder, const std::vector<std::string>& names
         }
         ::close(fd);
     }
-    ::fsync(dir);
     ::close(dir);
+    // Let the creation reach the disk now, so that its write-back does not slow down
+    // whichever tool runs next.
+    ::sync();
 }
 
 std::vector<std::string> ListNames(const std::string& folder) {

@@ -16,7 +16,7 @@ public:
     void relayoutList() override {}
     void showList() override {}
     void setTotalText(std::string_view) override {}
-    void setPendingText(std::string_view) override {}
+    void setPendingCount(std::int32_t) override {}
     void repaintNow() override {}
     void setCommandsEnabled(bool) override {}
     void refreshPathLabel() override {}

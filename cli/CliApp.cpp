@@ -99,7 +99,8 @@ bool LoadSources(const Arguments& a, FileSystem& fs, WorkState& state, std::FILE
     std::string folder;
     if (a.paths.size() == 1 && fs.canonicalFolder(a.paths[0], folder) == 0) {
         state.workingFolder = folder;
-        ListFolderFiles(fs, folder, state.sourceNames);
+        // The sizes are of no use here, and looking them up costs a call per file.
+        ListFolderFiles(fs, folder, state.sourceNames, {}, false);
         return true;
     }
     state.sourceNames.clear();

@@ -220,10 +220,10 @@ RunOutcome Engine::RunConversion() {
                 }
             }
             if (database) {
+                // The records reach the disk; the renames need not: a record of a rename
+                // that a power cut undid names a file that is not there, which a restore
+                // passes over.
                 syncError = database->sync();
-                if (syncError == 0) {
-                    syncError = m_fs.syncFolder(folder);
-                }
                 database.reset();
             }
             s.sourceNames.clear();
@@ -236,6 +236,7 @@ RunOutcome Engine::RunConversion() {
         });
 
         std::string encodedBase;
+        std::string record;
         std::string oldName;
         std::string newName;
         for (std::size_t i = 0; i < s.renameList.size(); ++i) {
@@ -255,8 +256,9 @@ RunOutcome Engine::RunConversion() {
                     continue;
                 }
                 recordStart = database->size();
-                writeError = database->append(
-                    EncodeNameRecord(encodedBase, static_cast<std::uint8_t>(entry.tag.extension)));
+                EncodeNameRecordInto(encodedBase, static_cast<std::uint8_t>(entry.tag.extension),
+                                     record);
+                writeError = database->append(record);
                 if (writeError != 0) {
                     failRow(row, Tr(texts::ReasonDatabaseStopped));
                     break;

@@ -35,7 +35,7 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 void Engine::ShowPendingCount() {
-    m_view.setPendingText(FormatCount(m_state.pendingCount));
+    m_view.setPendingCount(m_state.pendingCount);
 }
 
 void Engine::PendingCountUp() {

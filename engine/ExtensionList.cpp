@@ -53,6 +53,7 @@ bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) con
 }
 
 void ExtensionList::reset() {
+    m_keyOf.clear();
     m_keys.clear();
     m_sorted.clear();
     m_numberOfKey.clear();
@@ -61,12 +62,13 @@ void ExtensionList::reset() {
 }
 
 std::uint32_t ExtensionList::add(std::string_view extension) {
-    const auto found = m_keys.find(extension);
-    if (found != m_keys.end()) {
+    const auto found = m_keyOf.find(extension);
+    if (found != m_keyOf.end()) {
         return found->second;
     }
     const auto key = static_cast<std::uint32_t>(m_keys.size());
     m_keys.emplace(std::string(extension), key);
+    m_keyOf.emplace(std::string(extension), key);
     return key;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -38,6 +39,16 @@ public:
     const std::vector<std::string>& entries() const { return m_sorted; }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    // Spellings are distinct by their bytes, so a file's extension is found by a plain hash
+    // look-up; only a new spelling needs the ordered set.
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> m_keyOf;
     std::map<std::string, std::uint32_t, CaseInsensitiveLess> m_keys;  // spelling -> key
     std::vector<std::string> m_sorted;
     std::vector<std::uint32_t> m_numberOfKey;

@@ -87,13 +87,25 @@ bool DecodeDatabaseHeader(std::string_view bytes, DatabaseHeader& header) {
     return true;
 }
 
-std::string EncodeNameRecord(std::string_view formerBaseCp1251, std::uint8_t extensionNumber) {
+void EncodeNameRecordInto(std::string_view formerBaseCp1251, std::uint8_t extensionNumber,
+                          std::string& out) {
     const std::string_view name = formerBaseCp1251.substr(0, kDatabaseFieldLimit);
-    std::string out;
-    out.reserve(2 + name.size());
+    out.clear();
     out += static_cast<char>(name.size());
     out += static_cast<char>(extensionNumber);
-    out += ScrambleName(name);
+    // ScrambleName written straight into the record: byte i of the result is byte j of the
+    // reversed name, j being i's partner in the pair swap.
+    const std::size_t n = name.size();
+    out.resize(2 + n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i % 2 == 0 ? (i + 1 < n ? i + 1 : i) : i - 1;
+        out[2 + i] = static_cast<char>(RotateLeft(static_cast<unsigned char>(name[n - 1 - j])));
+    }
+}
+
+std::string EncodeNameRecord(std::string_view formerBaseCp1251, std::uint8_t extensionNumber) {
+    std::string out;
+    EncodeNameRecordInto(formerBaseCp1251, extensionNumber, out);
     return out;
 }
 

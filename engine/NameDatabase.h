@@ -35,6 +35,9 @@ bool DecodeDatabaseHeader(std::string_view bytes, DatabaseHeader& header);
 
 // One record; the name is cut to its first 255 bytes.
 std::string EncodeNameRecord(std::string_view formerBaseCp1251, std::uint8_t extensionNumber);
+// The same, written into out (which is replaced).
+void EncodeNameRecordInto(std::string_view formerBaseCp1251, std::uint8_t extensionNumber,
+                          std::string& out);
 
 // Splits the extension table into lines at CR, LF or CR LF; a break at the very end starts
 // no further line.

@@ -27,7 +27,9 @@ public:
     // Hides the prompt panel and shows the list in its place.
     virtual void showList() = 0;
     virtual void setTotalText(std::string_view text) = 0;
-    virtual void setPendingText(std::string_view text) = 0;
+    // The number of files still to rename; the view shows it in the "%.0n" form (whole number,
+    // the locale's thousands separator) whenever it next paints.
+    virtual void setPendingCount(std::int32_t count) = 0;
     // Lets the window repaint now (the status figures just changed).
     virtual void repaintNow() = 0;
     // Enables or disables, together, the New command, the Go command and both Go buttons.

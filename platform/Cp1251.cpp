@@ -37,6 +37,12 @@ int Cp1251FromCodePoint(char32_t cp) {
     if (cp >= 0x0410 && cp <= 0x044F) {
         return static_cast<int>(0xC0 + (cp - 0x0410));
     }
+    if (cp == 0x0401) {
+        return 0xA8;
+    }
+    if (cp == 0x0451) {
+        return 0xB8;
+    }
     for (int i = 0; i < 64; ++i) {
         if (kHigh[i] == cp) {
             return 0x80 + i;
@@ -49,7 +55,8 @@ bool Utf8ToCp1251(std::string_view utf8, std::string& out) {
     out.clear();
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
+    const std::size_t n = utf8.size();
+    while (pos < n) {
         const auto b = static_cast<unsigned char>(utf8[pos]);
         if (b < 0x80) {
             out += static_cast<char>(b);
@@ -57,7 +64,12 @@ bool Utf8ToCp1251(std::string_view utf8, std::string& out) {
             continue;
         }
         char32_t cp;
-        if (!utf8::Decode(utf8, pos, cp)) {
+        // Two-byte sequences (all of Cyrillic) without the general decoder.
+        if (b >= 0xC2 && b <= 0xDF && pos + 1 < n &&
+            (static_cast<unsigned char>(utf8[pos + 1]) & 0xC0) == 0x80) {
+            cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[pos + 1]) & 0x3Fu);
+            pos += 2;
+        } else if (!utf8::Decode(utf8, pos, cp)) {
             return false;
         }
         const int byte = Cp1251FromCodePoint(cp);

@@ -77,9 +77,11 @@ public:
                               std::string& out) = 0;
 
     // Calls visit for each entry directly inside the folder ("." and ".." left out), in the
-    // order the file system delivers them.
+    // order the file system delivers them. Without withSizes, sizes are 0 and an entry costs
+    // no look-up of its own where the file system tells its kind in the listing.
     virtual SysError listFolder(const std::string& path,
-                                const std::function<void(const FolderEntry&)>& visit) = 0;
+                                const std::function<void(const FolderEntry&)>& visit,
+                                bool withSizes = true) = 0;
 };
 
 // The system's own text for an errno value.

@@ -307,7 +307,8 @@ SysError PosixFileSystem::readFile(const std::string& path, std::uint64_t maxByt
 }
 
 SysError PosixFileSystem::listFolder(const std::string& path,
-                                     const std::function<void(const FolderEntry&)>& visit) {
+                                     const std::function<void(const FolderEntry&)>& visit,
+                                     bool withSizes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return LastError();
@@ -331,11 +332,15 @@ SysError PosixFileSystem::listFolder(const std::string& path,
             continue;
         }
         FolderEntry item{name, entry->d_type == DT_DIR, 0};
-        struct stat st {};
-        if (::fstatat(fd, name, &st, 0) == 0 ||
-            ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            item.isDirectory = S_ISDIR(st.st_mode);
-            item.size = static_cast<std::uint64_t>(st.st_size);
+        const bool kindKnown = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+        if (withSizes || !kindKnown) {
+            struct stat st {};
+            // A link counts as what it points to; a broken link as itself.
+            if (::fstatat(fd, name, &st, 0) == 0 ||
+                ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                item.isDirectory = S_ISDIR(st.st_mode);
+                item.size = withSizes ? static_cast<std::uint64_t>(st.st_size) : 0;
+            }
         }
         visit(item);
     }

@@ -19,7 +19,8 @@ public:
                           std::unique_ptr<OutputFile>& out) override;
     SysError readFile(const std::string& path, std::uint64_t maxBytes, std::string& out) override;
     SysError listFolder(const std::string& path,
-                        const std::function<void(const FolderEntry&)>& visit) override;
+                        const std::function<void(const FolderEntry&)>& visit,
+                        bool withSizes = true) override;
 };
 
 }  // namespace orvanta

@@ -70,9 +70,16 @@ void Append(std::string& out, char32_t cp) {
 bool IsValid(std::string_view text) {
     std::size_t pos = 0;
     char32_t cp;
-    while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+    const std::size_t n = text.size();
+    while (pos < n) {
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {
             ++pos;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF && pos + 1 < n &&
+            (static_cast<unsigned char>(text[pos + 1]) & 0xC0) == 0x80) {
+            pos += 2;
             continue;
         }
         if (!Decode(text, pos, cp)) {

@@ -44,6 +44,13 @@ TEST(NameRecord, LengthExtensionAndScrambledName) {
     EXPECT_EQ(record[1], 3);
     EXPECT_EQ(UnscrambleName(record.substr(2)), "\xD9\xF3\xEA\xE0");
     EXPECT_EQ(EncodeNameRecord(std::string(300, 'a'), 0).size(), 257u);
+    for (std::size_t n = 0; n <= 255; ++n) {
+        std::string name;
+        for (std::size_t i = 0; i < n; ++i) {
+            name += static_cast<char>(0x80 + (i * 7) % 128);
+        }
+        ASSERT_EQ(EncodeNameRecord(name, 9).substr(2), ScrambleName(name)) << "length " << n;
+    }
 }
 
 struct SplitCase {

@@ -186,9 +186,9 @@ public:
     SysError readFile(const std::string& p, std::uint64_t m, std::string& o) override {
         return m_real.readFile(p, m, o);
     }
-    SysError listFolder(const std::string& p,
-                        const std::function<void(const FolderEntry&)>& v) override {
-        return m_real.listFolder(p, v);
+    SysError listFolder(const std::string& p, const std::function<void(const FolderEntry&)>& v,
+                        bool sizes) override {
+        return m_real.listFolder(p, v, sizes);
     }
 
 private:

@@ -124,8 +124,9 @@ SysError FaultyFileSystem::readFile(const std::string& path, std::uint64_t maxBy
 }
 
 SysError FaultyFileSystem::listFolder(const std::string& path,
-                                      const std::function<void(const FolderEntry&)>& visit) {
-    return m_real.listFolder(path, visit);
+                                      const std::function<void(const FolderEntry&)>& visit,
+                                      bool withSizes) {
+    return m_real.listFolder(path, visit, withSizes);
 }
 
 }  // namespace orvanta::test

@@ -7,6 +7,7 @@
 #include "engine/ProgressSink.h"
 #include "engine/Prompter.h"
 #include "engine/ResultView.h"
+#include "platform/NumberFormat.h"
 
 namespace orvanta::test {
 
@@ -30,7 +31,7 @@ public:
     void relayoutList() override { ++relayouts; }
     void showList() override { listShown = true; }
     void setTotalText(std::string_view text) override { total = text; }
-    void setPendingText(std::string_view text) override { pending = text; }
+    void setPendingCount(std::int32_t count) override { pending = FormatCountWith(count, ","); }
     void repaintNow() override {}
     void setCommandsEnabled(bool enabled) override { commandsEnabled = enabled; }
     void refreshPathLabel() override { ++pathRefreshes; }

@@ -29,6 +29,7 @@
 #include "common/WindowFrame.h"
 #include "engine/FolderListing.h"
 #include "platform/CodePage.h"
+#include "platform/NumberFormat.h"
 #include "platform/PosixFileSystem.h"
 #include "texts/MainWindowTexts.h"
 #include "texts/TextFormat.h"
@@ -509,7 +510,7 @@ void MainWindow::FlushView() {
     m_flushScheduled = false;
     m_model->flush();
     m_status->setTotal(m_totalText);
-    m_status->setPending(m_pendingText);
+    m_status->setPending(FromUtf8(FormatCount(m_pendingCount)));
 }
 
 std::int32_t MainWindow::addRow(std::string_view caption, std::int32_t image, std::int32_t data) {
@@ -552,8 +553,8 @@ void MainWindow::setTotalText(std::string_view text) {
     ScheduleFlush();
 }
 
-void MainWindow::setPendingText(std::string_view text) {
-    m_pendingText = FromUtf8(text);
+void MainWindow::setPendingCount(std::int32_t count) {
+    m_pendingCount = count;
     ScheduleFlush();
 }
 
@@ -604,9 +605,10 @@ bool MainWindow::clearList() {
         return false;
     }
     m_model->clear();
-    m_totalText = m_pendingText = QStringLiteral("0");
+    m_totalText = QStringLiteral("0");
+    m_pendingCount = 0;
     m_status->setTotal(m_totalText);
-    m_status->setPending(m_pendingText);
+    m_status->setPending(m_totalText);
     m_state.pendingCount = 0;
     m_state.listPending = false;
     setCommandsEnabled(false);

@@ -66,7 +66,7 @@ public:
     void relayoutList() override;
     void showList() override;
     void setTotalText(std::string_view text) override;
-    void setPendingText(std::string_view text) override;
+    void setPendingCount(std::int32_t count) override;
     void repaintNow() override;
     void setCommandsEnabled(bool enabled) override;
     void refreshPathLabel() override;
@@ -125,7 +125,7 @@ private:
     std::int32_t m_resultIcons[2] = {-1, -1};
     std::unordered_map<std::string, std::int32_t> m_iconByExtension;
     QString m_totalText = QStringLiteral("0");
-    QString m_pendingText = QStringLiteral("0");
+    std::int32_t m_pendingCount = 0;
     bool m_flushScheduled = false;
     bool m_activated = false;
     bool m_busy = false;
