@@ -21,15 +21,17 @@ bool AddFont(const char* fileName) {
 void RegisterProgramFonts() {
     const bool tahoma = AddFont("tahoma.ttf");
     AddFont("tahomabd.ttf");
-    const bool sansSerif = AddFont("ms_sans_serif.ttf");
 
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
-    // Near faces with Cyrillic letters where the originals are missing.
-    if (!tahoma) {
+    // The MS Sans Serif on this system is a bitmap face of one size without bold, which
+    // would draw every size the windows ask for (11 to 32 pixels) at 13 pixels. Tahoma, its
+    // scalable successor, stands in for it; near faces with Cyrillic letters where Tahoma is
+    // missing.
+    if (tahoma) {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"));
+    } else {
         QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
-    }
-    if (!sansSerif) {
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                                   QStringLiteral("Liberation Sans"));
     }

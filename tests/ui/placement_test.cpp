@@ -472,8 +472,16 @@ void PlacementTest::programFonts() {
         QSKIP("Tahoma is not installed");
     }
     QCOMPARE(QFontInfo(QFont(QStringLiteral("Tahoma"))).family(), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(),
-             QStringLiteral("MS Sans Serif"));
+    // MS Sans Serif is drawn by a scalable face, so every size the windows ask for is kept.
+    for (const int pixels : {11, 19, 32}) {
+        QFont sansSerif(QStringLiteral("MS Sans Serif"));
+        sansSerif.setPixelSize(pixels);
+        sansSerif.setBold(true);
+        const QFontInfo info(sansSerif);
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(info.pixelSize(), pixels);
+        QVERIFY(info.bold());
+    }
 }
 
 // --- About hook -----------------------------------------------------------------------------
