@@ -98,6 +98,8 @@ private slots:
     void closingAsksOnlyWhileAListIsPending();
     void failedRenamesAreReportedAndScrolledTo();
     void loadPopupFollowsTheMode();
+    void loadPopupOpensUnderThePressedButton_data();
+    void loadPopupOpensUnderThePressedButton();
 };
 
 void MainWindowTest::startsWithThePromptAndNothingToRun() {
@@ -269,6 +271,25 @@ void MainWindowTest::loadPopupFollowsTheMode() {
     f.sources.folder = FromUtf8(f.folder.path());
     f.window->openFolder();
     QCOMPARE(f.sources.folderDialogs, 0);
+}
+
+void MainWindowTest::loadPopupOpensUnderThePressedButton_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English page") << 0;
+    QTest::newRow("Russian page") << 1;
+}
+
+void MainWindowTest::loadPopupOpensUnderThePressedButton() {
+    QFETCH(int, language);
+    Fixture f;
+    f.window->move(100, 100);
+    f.window->show();
+    f.window->toolbar()->showLanguagePage(language);
+    QToolButton* load = f.window->toolbar()->loadButton(language);
+    load->click();
+    QTRY_VERIFY(f.window->loadPopup()->isVisible());
+    QCOMPARE(f.window->loadPopup()->pos(), load->mapToGlobal(QPoint(-2, load->y() + 22)));
+    f.window->loadPopup()->close();
 }
 
 QTEST_MAIN(MainWindowTest)

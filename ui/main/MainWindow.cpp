@@ -420,9 +420,9 @@ void MainWindow::newList() {
 }
 
 void MainWindow::ShowLoadPopup(QAbstractButton* button) {
-    // Two pixels left of the button and two below its lower edge.
-    m_popup->popup(button->mapToParent(QPoint(-2, 22)) +
-                   button->parentWidget()->mapToGlobal(QPoint()));
+    // Two pixels left of the button and two below its lower edge: the buttons stand 2 pixels
+    // below the toolbar's top and are 22 high.
+    m_popup->popup(button->mapToGlobal(QPoint(-2, button->y() + 22)));
 }
 
 void MainWindow::openFiles() {
