@@ -80,7 +80,7 @@ std::string ChooseFileLocation(const std::string& besideExecutable,
 }
 
 std::string XdgProgramFolder(const char* variable, std::string_view underHome) {
-    // The base folder specification says a relative value is invalid and is ignored.
+    // The XDG base folder rules say a relative value is invalid and is ignored.
     if (const char* base = std::getenv(variable); base != nullptr && base[0] == '/') {
         return std::string(base) + "/orvanta";
     }
