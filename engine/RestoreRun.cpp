@@ -33,6 +33,8 @@ LoadStatus Engine::LoadDatabase() {
     if (CheckFileInUse(s.databasePath)) {
         return LoadStatus::InUse;
     }
+    // The path label shows the database's folder at once, not after the next resize.
+    m_view.refreshPathLabel();
     m_view.showList();
 
     ScopeExit always([&] {
