@@ -591,7 +591,7 @@ private slots:
         closer.start();
         AboutHook();
         SetAboutHook({});
-        QCOMPARE(version, QStringLiteral("3.0"));
+        QCOMPARE(version, QStringLiteral(ORVANTA_VERSION_SHORT));
         QVERIFY(!betaShown);
         QVERIFY(!windows.isEmpty());
         QVERIFY(info.contains(QStringLiteral("CPU, ")));

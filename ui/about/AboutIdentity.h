@@ -6,8 +6,8 @@
 namespace orvanta::about {
 
 inline constexpr char ProductTitle[] = "Orvanta";
-inline constexpr char VersionText[] = "3.0";
-inline constexpr char YearsText[] = "2025";
+inline constexpr char VersionText[] = ORVANTA_VERSION_SHORT;
+inline constexpr char YearsText[] = "2026";
 inline constexpr char Author[] = "The Orvanta developers";
 inline constexpr char NoticeLead[] = "Copyright © ";  // + years + " " + author
 inline constexpr char HomePage[] = "https://orvanta.example.org/";
