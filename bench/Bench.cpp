@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "bench/NullView.h"
 #include "engine/Engine.h"
 #include "engine/NameDatabase.h"
 #include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
+#include "support/NullView.h"
 
 namespace orvanta::bench {
 namespace {
@@ -159,7 +159,7 @@ int PreviewOnly(int count) {
         state.sourceNames.push_back({name, 0});
     }
     PosixFileSystem fs;
-    NullView view;
+    test::NullView view;
     Engine engine(state, fs, view, view, view);
     engine.BuildPreview();
     return state.renameList.empty() && count > 0 ? 1 : 0;

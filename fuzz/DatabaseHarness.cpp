@@ -15,44 +15,11 @@
 #include "engine/NameDatabase.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
+#include "support/NullView.h"
 
 namespace orvanta::fuzz {
 
 namespace {
-
-// Discards everything the passes show.
-class QuietView final : public ResultView {
-public:
-    std::int32_t addRow(std::string_view, std::int32_t, std::int32_t) override { return m_rows++; }
-    void setRowImage(std::int32_t, std::int32_t) override {}
-    void setRowNote(std::int32_t, std::string_view) override {}
-    void makeRowVisible(std::int32_t) override {}
-    void relayoutList() override {}
-    void showList() override {}
-    void setTotalText(std::string_view) override {}
-    void setPendingCount(std::int32_t) override {}
-    void repaintNow() override {}
-    void setCommandsEnabled(bool) override {}
-    void refreshPathLabel() override {}
-    std::int32_t systemIconIndex(std::string_view, std::string_view) override { return 0; }
-    std::int32_t resultIcon(bool ok) override { return ok ? 1 : 2; }
-    bool clearList() override { return true; }
-
-private:
-    std::int32_t m_rows = 0;
-};
-
-class QuietProgress final : public ProgressSink {
-public:
-    void progressOpen(std::string_view, std::int32_t) override {}
-    void progressStep() override {}
-    void progressClose() override {}
-};
-
-class NoPrompter final : public Prompter {
-public:
-    bool messageDialogAt(std::string_view, MessageKind) override { return false; }
-};
 
 // A sandbox made once per process: sandbox/outside (must never change) and sandbox/work/.
 struct Sandbox {
@@ -120,10 +87,9 @@ int RunDatabaseInput(const std::uint8_t* data, std::size_t size) {
     state.workMode = WorkMode::Restore;
     state.workingFolder = box.work;
     state.databasePath = box.work + "Orvanta.vesk";
-    QuietView view;
-    QuietProgress progress;
-    NoPrompter prompter;
-    Engine engine(state, fs, view, progress, prompter);
+    // Questions answered yes: nothing a database holds may do harm even then.
+    test::NullView view;
+    Engine engine(state, fs, view, view, view);
     if (engine.LoadDatabase() == LoadStatus::Loaded) {
         engine.RunRestore();
     }

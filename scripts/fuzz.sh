@@ -15,7 +15,7 @@ fi
 out=build-fuzz
 mkdir -p "$out"
 sources=(fuzz/database_fuzzer.cpp fuzz/DatabaseHarness.cpp engine/*.cpp platform/*.cpp texts/*.cpp)
-clang++ -std=c++20 -O1 -g -I. -DORVANTA_VERSION='"fuzz"' \
+clang++ -std=c++20 -O1 -g -I. -Itests -DORVANTA_VERSION='"fuzz"' \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     "${sources[@]}" -o "$out/database_fuzzer"
 

@@ -30,26 +30,35 @@ const std::map<std::string, std::string> kFiles = {{"Щука.txt", "pike"},   {
                                                    {"Ёж", "hedgehog"},     {"Мальчик.txt", "boy"},
                                                    {"plain.txt", "plain"}, {"Отчёт.DOC", "report"}};
 
+// The files above in a fresh folder, previewed by an engine over a file layer that can fail.
+struct FaultyRun {
+    FaultyRun() {
+        for (const auto& [name, contents] : kFiles) {
+            folder.write(name, contents);
+        }
+        state.workingFolder = folder.path();
+        ListFolderFiles(real, state.workingFolder, state.sourceNames);
+        engine.BuildPreview();
+    }
+
+    TempFolder folder;
+    PosixFileSystem real;
+    FaultyFileSystem faulty{real};
+    WorkState state;
+    RecordingView view;
+    RecordingProgress progress;
+    ScriptedPrompter prompter;
+    Engine engine{state, faulty, view, progress, prompter};
+};
+
 // Converts with one failing operation, then restores with the real file system: whatever
 // failed, every file must come back with its name and contents, and the user must be told.
 class ConversionUnderFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(ConversionUnderFault, LosesNoName) {
-    TempFolder folder;
-    for (const auto& [name, contents] : kFiles) {
-        folder.write(name, contents);
-    }
-    PosixFileSystem real;
-    FaultyFileSystem faulty(real);
-    WorkState state;
-    state.workingFolder = folder.path();
+    FaultyRun run;
+    auto& [folder, real, faulty, state, view, progress, prompter, engine] = run;
     state.options.report = true;
-    RecordingView view;
-    RecordingProgress progress;
-    ScriptedPrompter prompter;
-    Engine engine(state, faulty, view, progress, prompter);
-    ListFolderFiles(real, state.workingFolder, state.sourceNames);
-    engine.BuildPreview();
 
     faulty.failAt(GetParam().kind, GetParam().k, EIO, GetParam().sticky);
     const RunOutcome outcome = engine.RunConversion();
@@ -106,21 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A database write that fails mid-run stops the renaming; what was renamed stays recorded.
 TEST(ConversionUnderFault, FailedRecordWriteStopsTheRun) {
-    TempFolder folder;
-    for (const auto& [name, contents] : kFiles) {
-        folder.write(name, contents);
-    }
-    PosixFileSystem real;
-    FaultyFileSystem faulty(real);
-    WorkState state;
-    state.workingFolder = folder.path();
+    FaultyRun run;
+    auto& [folder, real, faulty, state, view, progress, prompter, engine] = run;
     state.options.clear = false;
-    RecordingView view;
-    RecordingProgress progress;
-    ScriptedPrompter prompter;
-    Engine engine(state, faulty, view, progress, prompter);
-    ListFolderFiles(real, state.workingFolder, state.sourceNames);
-    engine.BuildPreview();
 
     // Write 1 is the database's head; writes 2 and 3 the first two records.
     faulty.failAt(Kind::Write, 3, ENOSPC);

@@ -4,9 +4,10 @@
 #include "engine/Prompter.h"
 #include "engine/ResultView.h"
 
-namespace orvanta::bench {
+namespace orvanta::test {
 
-// A list, progress display and prompter that do nothing, so that only the engine is measured.
+// A list, progress display and prompter that do nothing (and answer every question yes), for
+// runs where only the engine matters: benchmarks and the fuzzer.
 class NullView final : public ResultView, public ProgressSink, public Prompter {
 public:
     std::int32_t addRow(std::string_view, std::int32_t, std::int32_t) override { return m_rows++; }
@@ -34,4 +35,4 @@ private:
     std::int32_t m_rows = 0;
 };
 
-}  // namespace orvanta::bench
+}  // namespace orvanta::test
