@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedState.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -39,34 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"/opt/a/orv.anta.x", "/opt/a/orv.anta.ini"},
                       ExtensionCase{"orvanta", "orvanta.ini"}));
 
-// Restores one environment variable when the test ends.
-class EnvironmentVariable final {
-public:
-    explicit EnvironmentVariable(const char* name) : m_name(name) {
-        if (const char* value = std::getenv(name)) {
-            m_saved = value;
-            m_had = true;
-        }
-    }
-    ~EnvironmentVariable() {
-        if (m_had) {
-            ::setenv(m_name, m_saved.c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-    void set(const char* value) { ::setenv(m_name, value, 1); }
-    void unset() { ::unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::string m_saved;
-    bool m_had = false;
-};
-
 TEST(ProgramLocations, XdgFolderFromVariableOrHome) {
-    EnvironmentVariable config("XDG_CONFIG_HOME");
-    EnvironmentVariable home("HOME");
+    test::ScopedEnvironment config("XDG_CONFIG_HOME");
+    test::ScopedEnvironment home("HOME");
     home.set("/home/tester");
 
     config.set("/cfg");
@@ -109,8 +86,8 @@ TEST(ProgramLocations, PerUserFolderWhenTheExecutablesFolderIsClosed) {
 }
 
 TEST(ProgramLocations, SettingsAndLogFollowTheExecutablesName) {
-    EnvironmentVariable config("XDG_CONFIG_HOME");
-    EnvironmentVariable state("XDG_STATE_HOME");
+    test::ScopedEnvironment config("XDG_CONFIG_HOME");
+    test::ScopedEnvironment state("XDG_STATE_HOME");
     config.set("/cfg");
     state.set("/state");
     TempFolder folder;

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/ScopedState.h"
+
 #include <cstdint>
 
 #include "common/AboutHook.h"
@@ -58,26 +60,6 @@ struct Recorder {
         s.showRefusal = [this](const QString& text) { refusals << text; };
         return s;
     }
-};
-
-class Language {
-public:
-    explicit Language(std::uint8_t index) : m_saved(LanguageIndex()) { SetLanguageIndex(index); }
-    ~Language() { SetLanguageIndex(m_saved); }
-
-private:
-    std::uint8_t m_saved;
-};
-
-class EnvironmentPath {
-public:
-    explicit EnvironmentPath(const QByteArray& value) : m_saved(qgetenv("PATH")) {
-        qputenv("PATH", value);
-    }
-    ~EnvironmentPath() { qputenv("PATH", m_saved); }
-
-private:
-    QByteArray m_saved;
 };
 
 // The box's designed outer size on the program's frame.
@@ -427,7 +409,7 @@ private slots:
     }
     void hintsFollowTheLanguage() {
         QFETCH(int, language);
-        Language chosen(static_cast<std::uint8_t>(language));
+        test::ScopedLanguage chosen(static_cast<std::uint8_t>(language));
         const auto tr = [language](const TextPair& text) {
             return QString::fromUtf8(text[static_cast<std::size_t>(language)]);
         };
@@ -538,7 +520,8 @@ private slots:
             file.close();
             QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         };
-        EnvironmentPath environment(QFile::encodeName(folder.path()));
+        test::ScopedEnvironment environment("PATH",
+                                            (QFile::encodeName(folder.path())).toStdString());
         Recorder recorder;
         ScopedShellServices scope(recorder.services());
         TfrmAbout box(SampleContent(), 1);
@@ -604,7 +587,7 @@ private slots:
     void installedRefusalUsesTheMessageDialog() {
         InstallAboutBox();
         SetAboutHook({});
-        Language russian(1);
+        test::ScopedLanguage russian(1);
         ShellServices refusing = CurrentShellServices();
         refusing.openUrl = [](const QUrl&) { return false; };
         ScopedShellServices scope(refusing);

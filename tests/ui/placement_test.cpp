@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "support/ScopedState.h"
+
 #include "common/AboutHook.h"
 #include "common/FormHelpers.h"
 #include "common/Hints.h"
@@ -30,25 +32,6 @@ Q_DECLARE_METATYPE(orvanta::WorkArea)
 Q_DECLARE_METATYPE(orvanta::OwnerArea)
 
 namespace {
-
-// Restores an environment variable when the test ends.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
-    ~EnvironmentGuard() {
-        if (m_had) {
-            qputenv(m_name, m_value);
-        } else {
-            qunsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_value;
-};
 
 QFont TestFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -385,7 +368,7 @@ void PlacementTest::temporaryFolderFromEnvironment() {
     QFETCH(QByteArray, tmpdir);
     QFETCH(bool, slash);
     QFETCH(QString, expected);
-    EnvironmentGuard guard("TMPDIR");
+    test::ScopedEnvironment guard("TMPDIR");
     if (tmpdir.isEmpty()) {
         qunsetenv("TMPDIR");
     } else {

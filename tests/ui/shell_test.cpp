@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/ScopedState.h"
+
 #include <cstdlib>
 
 #include "common/QtText.h"
@@ -44,26 +46,6 @@ struct Recorder {
         s.showRefusal = [this](const QString& text) { refusals << text; };
         return s;
     }
-};
-
-class Language {
-public:
-    explicit Language(std::uint8_t index) : m_saved(LanguageIndex()) { SetLanguageIndex(index); }
-    ~Language() { SetLanguageIndex(m_saved); }
-
-private:
-    std::uint8_t m_saved;
-};
-
-class EnvironmentPath {
-public:
-    explicit EnvironmentPath(const QByteArray& value) : m_saved(qgetenv("PATH")) {
-        qputenv("PATH", value);
-    }
-    ~EnvironmentPath() { qputenv("PATH", m_saved); }
-
-private:
-    QByteArray m_saved;
 };
 
 bool WriteFile(const QString& path, const QByteArray& content, QFile::Permissions permissions) {
@@ -158,11 +140,12 @@ private slots:
         file.replace(u'@', root);
         folder.replace(u'@', root);
         path.replace(u'@', root);
-        EnvironmentPath environment(path.isEmpty() ? qgetenv("PATH") : QFile::encodeName(path));
+        test::ScopedEnvironment environment(
+            "PATH", (path.isEmpty() ? qgetenv("PATH") : QFile::encodeName(path)).toStdString());
 
         // The real desktop: none of these can start, so nothing opens.
         for (std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}}) {
-            Language chosen(language);
+            test::ScopedLanguage chosen(language);
             QString failure = QStringLiteral("untouched");
             QCOMPARE(ShellRun(file, {}, failure, folder), code);
             QVERIFY(!ShellSucceeded(code));
@@ -171,11 +154,11 @@ private slots:
     }
 
     void runFailureTextsMatchTheTable() {
-        Language english(0);
+        test::ScopedLanguage english(0);
         QString failure;
         ShellRun(m_folder.path() + QStringLiteral("/nothing-here"), {}, failure);
         QCOMPARE(failure, QStringLiteral("The system cannot find the file specified"));
-        Language russian(1);
+        test::ScopedLanguage russian(1);
         ShellRun(m_folder.path() + QStringLiteral("/notes.txt"), {}, failure);
         QCOMPARE(failure, QStringLiteral("Отказано в доступе"));
     }
@@ -186,7 +169,8 @@ private slots:
         Recorder recorder;
         ScopedShellServices scope(recorder.services());
         const QString root = m_folder.path();
-        EnvironmentPath environment(QFile::encodeName(root + QStringLiteral("/bin")));
+        test::ScopedEnvironment environment(
+            "PATH", (QFile::encodeName(root + QStringLiteral("/bin"))).toStdString());
 
         QString failure = QStringLiteral("kept");
         const QStringList arguments = {QStringLiteral("a b"), QStringLiteral("\"quoted\""),
@@ -269,7 +253,7 @@ private slots:
         QFETCH(bool, desktopAccepts);
         target.replace(u'@', m_folder.path());
         for (std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}}) {
-            Language chosen(language);
+            test::ScopedLanguage chosen(language);
             Recorder recorder;
             recorder.openAnswer = desktopAccepts;
             ScopedShellServices scope(recorder.services());
