@@ -18,6 +18,14 @@ bool AddFont(const char* fileName) {
 
 }  // namespace
 
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 void RegisterProgramFonts() {
     const bool tahoma = AddFont("tahoma.ttf");
     AddFont("tahomabd.ttf");

@@ -16,6 +16,7 @@
 #include "common/Hints.h"
 #include "common/Pictures.h"
 #include "common/Placement.h"
+#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/Shell.h"
 #include "common/SystemMenu.h"
@@ -51,13 +52,6 @@ constexpr int kWorkBorder = 5;    // pnlGeneralWork's border
 constexpr int kInnerWidth = 464;  // inside that border
 constexpr int kTelephoneTop = 104;
 constexpr int kButtonPanelWidth = 165;
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QFont WindowFont(int pixels = 11, bool bold = false) {
     return PixelFont(QStringLiteral("MS Sans Serif"), pixels, bold);

@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 
 #include "common/AboutHook.h"
+#include "common/ProgramFonts.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/controls/ShadowLabel.h"
 #include "ui/controls/WindowDragger.h"
@@ -33,13 +34,6 @@ constexpr int kInformationHeight = 57;
 constexpr int kInformationMargin = 7;
 constexpr int kCountLineHeight = 16;
 constexpr int kGaugeRowHeight = 32;
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QWidget* PlainPanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);

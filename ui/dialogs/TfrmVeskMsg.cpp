@@ -13,6 +13,7 @@
 
 #include "common/AboutHook.h"
 #include "common/Pictures.h"
+#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/Sound.h"
 #include "common/SystemMenu.h"
@@ -44,13 +45,6 @@ constexpr int kButtonPanelHeight = 30;
 
 TfrmVeskMsg* g_current = nullptr;
 TfrmVeskMsg::ShownHook g_shownHook;
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = control->palette();

@@ -17,6 +17,7 @@
 #include "common/Hints.h"
 #include "common/Pictures.h"
 #include "common/Placement.h"
+#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/SizeGrip.h"
 #include "common/SystemMenu.h"
@@ -51,14 +52,6 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 const QColor kAqua(0x00, 0xFF, 0xFF);
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void SetUpButton(TVeskBitBtn* button, const QColor& color, ButtonGlyphKind glyph) {
     button->setFont(WithStyle(button->font(), FontStyle::Bold));
