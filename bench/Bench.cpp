@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "engine/Engine.h"
+#include "engine/Conversion.h"
+#include "engine/Sources.h"
 #include "engine/NameDatabase.h"
 #include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
-#include "support/NullView.h"
 
 namespace orvanta::bench {
 namespace {
@@ -152,17 +152,27 @@ bool SameNames(const std::string& folder, std::vector<std::string> expected) {
     return ListNames(folder) == expected;
 }
 
+// Loads the names into a plan and previews them, as a folder load would, without a folder on
+// disk: the cost of the engine's own work per name.
 int PreviewOnly(int count) {
-    WorkState state;
-    state.workingFolder = "/tmp/";
-    for (const auto& name : MakeNames(count)) {
-        state.sourceNames.push_back({name, 0});
-    }
     PosixFileSystem fs;
-    test::NullView view;
-    Engine engine(state, fs, view, view, view);
-    engine.BuildPreview();
-    return state.renameList.empty() && count > 0 ? 1 : 0;
+    LoadedNames loaded;
+    if (Folder::Open(fs, "/tmp", loaded.folder) != 0) {
+        return 1;
+    }
+    for (const auto& name : MakeNames(count)) {
+        loaded.plan.add(name);
+    }
+    loaded.plan.sortByName();
+    loaded.listed = true;
+    struct Quiet final : Prompter {
+        bool ask(std::string_view) override { return true; }
+        void tell(std::string_view, MessageKind) override {}
+    } quiet;
+    RunEvents events;
+    RunContext context{quiet, events};
+    PreviewConversion(loaded, true, context);
+    return loaded.plan.counts().toRename == 0 && count > 0 ? 1 : 0;
 }
 
 struct Row {

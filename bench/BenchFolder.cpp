@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/FileNames.h"
 #include "engine/Transliterate.h"
 
 namespace orvanta::bench {
@@ -41,14 +41,11 @@ std::vector<std::string> MakeNames(int count) {
 }
 
 std::string ConvertedName(const std::string& name) {
-    std::string_view base;
-    std::string_view extension;
-    bool hasExtension = false;
-    SplitFileName(name, base, extension, hasExtension);
-    std::string out = Transliterate(base);
-    if (hasExtension) {
+    const NameParts parts = SplitFileName(name);
+    std::string out = Transliterate(parts.base);
+    if (parts.hasExtension) {
         out += '.';
-        out += extension;
+        out += parts.extension;
     }
     return out;
 }

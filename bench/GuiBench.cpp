@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
     window.openFolder();
     window.go();
     QCoreApplication::processEvents();
-    return state.errorCount == 0 && !state.listPending ? 0 : 1;
+    const auto counts = window.loaded().plan.counts();
+    return counts.failed == 0 && counts.renamed > 0 && !state.listPending ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 #include "cli/CliApp.h"
 
+#include <cerrno>
+
+#include "cli/Escape.h"
+#include "cli/PlanPrinter.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalPrompter.h"
-#include "cli/TerminalView.h"
-#include "engine/Engine.h"
-#include "engine/FolderListing.h"
+#include "engine/Conversion.h"
+#include "engine/Restore.h"
+#include "texts/Texts.h"
 #include "texts/CliTexts.h"
 #include "texts/TextFormat.h"
 
@@ -21,23 +25,11 @@ struct Arguments {
     bool yes = false;
     bool help = false;
     bool version = false;
+    bool json = false;
 };
 
 void Say(std::FILE* stream, std::string_view text) {
     std::fprintf(stream, "%s\n", TerminalText(text).c_str());
-}
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // Returns false (after saying why) when the arguments cannot be used.
@@ -52,6 +44,8 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::FILE* erro
                 out.report = true;
             } else if (arg == "--no-backup") {
                 out.backup = false;
+            } else if (arg == "--json") {
+                out.json = true;
             } else if (arg == "--keep") {
                 out.keep = true;
             } else if (arg == "--yes" || arg == "-y") {
@@ -89,132 +83,74 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::FILE* erro
     return true;
 }
 
-// Fills the working folder and the source names from the command's paths: one folder, or
-// files that all lie in one folder.
-bool LoadSources(const Arguments& a, FileSystem& fs, WorkState& state, std::FILE* errors) {
-    if (a.paths.empty()) {
-        Say(errors, Tr(texts::cli::MissingPaths));
-        return false;
-    }
-    std::string folder;
-    if (a.paths.size() == 1 && fs.canonicalFolder(a.paths[0], folder) == 0) {
-        state.workingFolder = folder;
-        // The sizes are of no use here, and looking them up costs a call per file.
-        ListFolderFiles(fs, folder, state.sourceNames, {}, false);
-        return true;
-    }
-    state.sourceNames.clear();
-    for (const std::string& path : a.paths) {
-        std::string probe;
-        if (fs.canonicalFolder(path, probe) == 0) {
-            Say(errors, FormatText(Tr(texts::cli::FolderAmongFiles), {path}));
-            return false;
-        }
-        std::string parent;
-        if (const SysError error = fs.canonicalFolder(FolderOf(path), parent); error != 0) {
-            Say(errors, FormatText(Tr(texts::cli::NotFound), {path, SystemErrorText(error)}));
-            return false;
-        }
-        int handle = -1;
-        FileStatus status;
-        if (fs.openFolder(parent, handle) == 0) {
-            fs.status(handle, FileNameOf(path), status);
-            fs.closeFolder(handle);
-        }
-        if (!status.exists) {
-            Say(errors, FormatText(Tr(texts::cli::NotFound), {path, SystemErrorText(ENOENT)}));
-            return false;
-        }
-        if (folder.empty()) {
-            folder = parent;
-        } else if (parent != folder) {
-            Say(errors, Tr(texts::cli::FilesInOneFolder));
-            return false;
-        }
-        state.sourceNames.push_back({FileNameOf(path), 0});
-    }
-    state.workingFolder = folder;
-    return true;
+// The context of one command: the terminal's prompter and progress bar.
+struct Terminal {
+    Terminal(const Arguments& a, const CliStreams& streams)
+        : prompter(a.yes, streams.interactive, streams.input, streams.errors),
+          progress(streams.showProgress),
+          context{prompter, progress} {}
+
+    TerminalPrompter prompter;
+    TerminalProgress progress;
+    RunContext context;
+};
+
+std::unique_ptr<PlanPrinter> MakePrinter(const Arguments& a, std::FILE* out) {
+    return a.json ? MakeJsonPrinter(out) : MakeTextPrinter(out);
 }
 
-const char* ResultOf(const TerminalView::Row& row, bool ran) {
-    if (!ran) {
-        return Tr(texts::cli::ResultWillRename);
+// Output that could not be written (a full disk, a closed pipe) is a failure: worse than the
+// status the command would have had, and said on standard error.
+int CheckOutput(int status, bool changedSomething, const CliStreams& streams) {
+    if (std::fflush(streams.output) == 0 && std::ferror(streams.output) == 0) {
+        return status;
     }
-    if (row.image == TerminalView::kDoneIcon) {
-        return Tr(texts::cli::ResultRenamed);
+    const int error = errno != 0 ? errno : EIO;
+    Say(streams.errors, FormatText(Tr(texts::cli::OutputFailed), {SystemErrorText(error)}));
+    if (status != kExitDone) {
+        return status;
     }
-    if (row.image == TerminalView::kErrorIcon) {
-        return Tr(texts::cli::ResultFailed);
-    }
-    return Tr(texts::cli::ResultNotTried);
-}
-
-// One line per file: old name, new name, result (tab-separated), then the summary.
-void PrintRows(const TerminalView& view, bool ran, std::FILE* out) {
-    const auto& rows = view.rows();
-    std::string line;
-    int unchanged = 0;
-    int toRename = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& row = rows[i];
-        line.clear();
-        if (row.kind == 0 && i + 1 < rows.size()) {
-            ++toRename;
-            line += row.caption;
-            line += '\t';
-            line += rows[i + 1].caption;
-            line += '\t';
-            line += ResultOf(row, ran);
-            if (!row.note.empty()) {
-                line += ": ";
-                line += row.note;
-            }
-            ++i;
-        } else {
-            ++unchanged;
-            line += row.caption;
-            line += '\t';
-            line += row.caption;
-            line += '\t';
-            line += Tr(texts::cli::ResultUnchanged);
-        }
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), out);
-    }
-    if (!ran) {
-        Say(out, FormatText(Tr(texts::cli::SummaryPreview),
-                            {std::to_string(toRename), std::to_string(unchanged)}));
-    }
+    return changedSomething ? kExitSomeFailed : kExitRefused;
 }
 
 int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& streams) {
-    WorkState state;
-    state.options.report = a.report;
-    state.options.backup = a.backup;
-    state.options.clear = false;
-    if (!LoadSources(a, fs, state, streams.errors)) {
+    if (a.paths.empty()) {
+        Say(streams.errors, Tr(texts::cli::MissingPaths));
         return kExitRefused;
     }
-    TerminalView view;
-    TerminalProgress progress(streams.showProgress);
-    TerminalPrompter prompter(a.yes, streams.interactive, streams.input, streams.errors);
-    Engine engine(state, fs, view, progress, prompter);
-    engine.BuildPreview();
+    LoadedNames loaded;
+    if (const LoadProblem problem = LoadPaths(fs, a.paths, loaded); problem) {
+        Say(streams.errors, problem.message());
+        return kExitRefused;
+    }
+    Terminal terminal(a, streams);
+    Options options;
+    options.report = a.report;
+    options.backup = a.backup;
+    PreviewConversion(loaded, options.backup, terminal.context);
+    auto printer = MakePrinter(a, streams.output);
+    CommandTotals totals;
+    totals.command = run ? "convert" : "preview";
+    totals.ran = run;
     if (!run) {
-        PrintRows(view, false, streams.output);
-        return kExitDone;
+        totals.counts = loaded.plan.counts();
+        printer->printEntries(loaded.plan, false);
+        printer->printSummary(totals);
+        return CheckOutput(kExitDone, false, streams);
     }
-    const RunOutcome outcome = engine.RunConversion();
-    if (outcome.status == RunStatus::Refused) {
+    totals.run = RunConversion(loaded, options, terminal.context);
+    if (totals.run.status == RunStatus::Refused) {
         return kExitRefused;
     }
-    PrintRows(view, true, streams.output);
-    Say(streams.output, FormatText(Tr(texts::cli::SummaryRun), {std::to_string(outcome.renamed),
-                                                                std::to_string(outcome.failed)}));
-    const bool clean =
-        outcome.status == RunStatus::Completed && outcome.failed == 0 && !outcome.reportFailed;
-    return clean ? kExitDone : kExitSomeFailed;
+    totals.counts = loaded.plan.counts();
+    totals.exitStatus = totals.run.clean() ? kExitDone : kExitSomeFailed;
+    printer->printEntries(loaded.plan, true);
+    printer->printSummary(totals);
+    if (totals.run.status == RunStatus::Completed && totals.run.failed > 0) {
+        Say(streams.errors, std::string(Tr(texts::RenameFailed)) + "   (" +
+                                std::to_string(totals.run.failed) + ")");
+    }
+    return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
 }
 
 int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
@@ -222,47 +158,44 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
         Say(streams.errors, Tr(texts::cli::OneDatabase));
         return kExitRefused;
     }
-    const std::string& path = a.paths[0];
-    WorkState state;
-    state.workMode = WorkMode::Restore;
-    state.options.deleteAfterRestore = !a.keep;
-    state.options.clear = false;
-    std::string folder;
-    if (const SysError error = fs.canonicalFolder(FolderOf(path), folder); error != 0) {
-        Say(streams.errors, FormatText(Tr(texts::cli::NotFound), {path, SystemErrorText(error)}));
+    Terminal terminal(a, streams);
+    LoadedNames loaded;
+    if (LoadDatabase(fs, a.paths[0], loaded, terminal.context) != DatabaseLoadStatus::Loaded) {
         return kExitRefused;
     }
-    state.workingFolder = folder;
-    state.databasePath = folder + FileNameOf(path);
-
-    TerminalView view;
-    TerminalProgress progress(streams.showProgress);
-    TerminalPrompter prompter(a.yes, streams.interactive, streams.input, streams.errors);
-    Engine engine(state, fs, view, progress, prompter);
-    switch (engine.LoadDatabase()) {
-        case LoadStatus::Loaded:
-            break;
-        case LoadStatus::ForeignFolder:
-            Say(streams.errors, FormatText(Tr(texts::cli::ForeignDatabase), {FileNameOf(path)}));
-            return kExitRefused;
-        case LoadStatus::CutShort:
-            Say(streams.errors, FormatText(Tr(texts::cli::FolderCutShort), {FileNameOf(path)}));
-            return kExitRefused;
-        case LoadStatus::InUse:
-        case LoadStatus::BadHeader:
-            return kExitRefused;
+    Options options;
+    options.deleteAfterRestore = !a.keep;
+    CommandTotals totals;
+    totals.command = "restore";
+    totals.ran = true;
+    totals.run = RunRestore(loaded, options, terminal.context);
+    if (totals.run.status == RunStatus::Refused) {
+        return kExitRefused;
     }
-    const RunOutcome outcome = engine.RunRestore();
-    PrintRows(view, true, streams.output);
-    Say(streams.output, FormatText(Tr(texts::cli::SummaryRun), {std::to_string(outcome.renamed),
-                                                                std::to_string(outcome.failed)}));
-    if (outcome.outputsDeleted) {
-        Say(streams.output,
-            FormatText(Tr(texts::cli::OutputsDeleted), {state.reportName(), state.databaseName()}));
-    } else if (!a.keep && outcome.failed > 0) {
-        Say(streams.output, FormatText(Tr(texts::cli::OutputsKept), {FileNameOf(path)}));
+    totals.counts = loaded.plan.counts();
+    totals.exitStatus = totals.run.clean() ? kExitDone : kExitSomeFailed;
+    auto printer = MakePrinter(a, streams.output);
+    printer->printEntries(loaded.plan, true);
+    printer->printSummary(totals);
+    if (!a.json) {
+        const std::string& report = terminal.context.reportName();
+        const std::string& database = loaded.plan.database().name;
+        if (totals.run.databaseDeleted && totals.run.reportDeleted) {
+            Say(streams.output, FormatText(Tr(texts::cli::DeletedBoth),
+                                           {EscapeName(report),
+                                            EscapeName(terminal.context.databaseName())}));
+        } else if (totals.run.databaseDeleted || totals.run.reportDeleted) {
+            Say(streams.output,
+                FormatText(Tr(texts::cli::Deleted),
+                           {EscapeName(totals.run.databaseDeleted
+                                           ? terminal.context.databaseName()
+                                           : report)}));
+        }
+        if (!a.keep && !(totals.run.failed == 0 && !totals.run.damaged)) {
+            Say(streams.output, FormatText(Tr(texts::cli::OutputsKept), {EscapeName(database)}));
+        }
     }
-    return outcome.failed == 0 ? kExitDone : kExitSomeFailed;
+    return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "texts/Texts.h"
+
 namespace orvanta::cli {
 
 namespace {
@@ -11,8 +13,9 @@ constexpr int kBarWidth = 30;
 
 TerminalProgress::TerminalProgress(bool enabled) : m_enabled(enabled) {}
 
-void TerminalProgress::progressOpen(std::string_view title, std::int32_t total) {
-    m_title = title;
+void TerminalProgress::passStarted(Pass pass, std::size_t total) {
+    m_title = Tr(pass == Pass::Preview || pass == Pass::DatabaseLoad ? texts::Loading
+                                                                     : texts::Rename);
     m_total = total;
     m_done = 0;
     m_lastDraw = {};
@@ -21,7 +24,7 @@ void TerminalProgress::progressOpen(std::string_view title, std::int32_t total) 
     }
 }
 
-void TerminalProgress::progressStep() {
+void TerminalProgress::entryStarted(std::size_t) {
     ++m_done;
     if (!m_enabled) {
         return;
@@ -35,7 +38,7 @@ void TerminalProgress::progressStep() {
     }
 }
 
-void TerminalProgress::progressClose() {
+void TerminalProgress::passFinished(Pass) {
     if (m_enabled) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
@@ -44,12 +47,12 @@ void TerminalProgress::progressClose() {
 
 void TerminalProgress::draw() {
     m_lastDraw = std::chrono::steady_clock::now();
-    const std::int32_t shown = m_done > m_total ? m_total : m_done;
-    const int percent = m_total > 0 ? static_cast<int>(100LL * shown / m_total) : 0;
+    const std::size_t shown = m_done > m_total ? m_total : m_done;
+    const int percent = m_total > 0 ? static_cast<int>(100 * shown / m_total) : 0;
     const int filled = kBarWidth * percent / 100;
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
-    std::fprintf(stderr, "\r%s [%s] %3d%% %d/%d\033[K", m_title.c_str(), bar.c_str(), percent,
+    std::fprintf(stderr, "\r%s [%s] %3d%% %zu/%zu\033[K", m_title.c_str(), bar.c_str(), percent,
                  shown, m_total);
     std::fflush(stderr);
 }

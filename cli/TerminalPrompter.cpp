@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/Escape.h"
 #include "texts/CliTexts.h"
 
 namespace orvanta::cli {
@@ -9,15 +10,19 @@ namespace orvanta::cli {
 std::string TerminalText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') {
+            continue;
+        }
+        out += EscapeName(text.substr(start, i - start));
+        if (i < text.size()) {
             out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-        } else {
-            out += text[i];
         }
+        start = i + 1;
     }
     return out;
 }
@@ -26,13 +31,13 @@ TerminalPrompter::TerminalPrompter(bool assumeYes, bool interactive, std::FILE* 
                                    std::FILE* output)
     : m_assumeYes(assumeYes), m_interactive(interactive), m_input(input), m_output(output) {}
 
-bool TerminalPrompter::messageDialogAt(std::string_view text, MessageKind kind) {
+void TerminalPrompter::tell(std::string_view text, MessageKind) {
+    std::fprintf(m_output, "%s\n", TerminalText(text).c_str());
+    std::fflush(m_output);
+}
+
+bool TerminalPrompter::ask(std::string_view text) {
     const std::string shown = TerminalText(text);
-    if (kind != MessageKind::Question && kind != MessageKind::ExitQuestion) {
-        std::fprintf(m_output, "%s\n", shown.c_str());
-        std::fflush(m_output);
-        return false;
-    }
     if (m_assumeYes || !m_interactive) {
         std::fprintf(m_output, "%s %s\n", shown.c_str(),
                      Tr(m_assumeYes ? texts::cli::AnswerYes : texts::cli::AnswerNo));

@@ -14,7 +14,8 @@ public:
     TerminalPrompter(bool assumeYes, bool interactive, std::FILE* input = stdin,
                      std::FILE* output = stderr);
 
-    bool messageDialogAt(std::string_view text, MessageKind kind) override;
+    bool ask(std::string_view text) override;
+    void tell(std::string_view text, MessageKind kind) override;
 
     // Whether a question was answered no.
     bool declined() const { return m_declined; }
@@ -27,7 +28,8 @@ private:
     bool m_declined = false;
 };
 
-// A table text for the terminal: CR line breaks become newlines.
+// A table text for the terminal: CR line breaks become newlines; other control characters
+// (a file name in a message may hold any) are escaped as in the name lines.
 std::string TerminalText(std::string_view text);
 
 }  // namespace orvanta::cli

@@ -7,14 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace orvanta {
+#include "engine/NameOrder.h"
 
-// Orders texts without regard to the letter case of Latin and Cyrillic letters; texts that
-// differ only in case are ordered by their bytes, so that each spelling stays distinct.
-struct CaseInsensitiveLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
+namespace orvanta {
 
 // The distinct extensions (without dot) of the files whose names change, in case-insensitive
 // order, with the empty string at position 0. The position of an extension in the finished

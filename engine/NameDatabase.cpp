@@ -55,12 +55,17 @@ std::string ScrambleName(std::string_view bytes) {
 }
 
 std::string UnscrambleName(std::string_view bytes) {
-    std::string out(bytes);
+    std::string out;
+    UnscrambleNameInto(bytes, out);
+    return out;
+}
+
+void UnscrambleNameInto(std::string_view bytes, std::string& out) {
+    out.assign(bytes);
     for (char& c : out) {
         c = static_cast<char>(RotateRight(static_cast<unsigned char>(c)));
     }
     Unpermute(out);
-    return out;
 }
 
 std::string EncodeDatabaseHeader(const DatabaseHeader& header) {
@@ -130,39 +135,46 @@ std::vector<std::string> SplitExtensionTable(std::string_view table) {
     return lines;
 }
 
-DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
-    out = DatabaseContents{};
+DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head) {
+    head = DatabaseHead{};
     if (file.size() < kDatabaseHeaderSize ||
-        !DecodeDatabaseHeader(file.substr(0, kDatabaseHeaderSize), out.header)) {
+        !DecodeDatabaseHeader(file.substr(0, kDatabaseHeaderSize), head.header)) {
         return DatabaseReadStatus::BadHeader;
     }
     std::size_t pos = kDatabaseHeaderSize;
-    if (file.size() - pos < out.header.folderLength) {
+    if (file.size() - pos < head.header.folderLength) {
         return DatabaseReadStatus::FolderCutShort;
     }
-    out.folder = UnscrambleName(file.substr(pos, out.header.folderLength));
-    pos += out.header.folderLength;
-    if (out.header.extensionTableLength != 0) {
-        if (file.size() - pos < out.header.extensionTableLength) {
+    head.folder = UnscrambleName(file.substr(pos, head.header.folderLength));
+    pos += head.header.folderLength;
+    if (head.header.extensionTableLength != 0) {
+        if (file.size() - pos < head.header.extensionTableLength) {
             return DatabaseReadStatus::TableCutShort;
         }
-        out.extensions = SplitExtensionTable(file.substr(pos, out.header.extensionTableLength));
-        pos += out.header.extensionTableLength;
+        head.extensions = SplitExtensionTable(file.substr(pos, head.header.extensionTableLength));
+        pos += head.header.extensionTableLength;
     }
-    while (pos < file.size()) {
-        if (file.size() - pos < 2) {
-            out.lastRecordCutShort = true;
-            break;
-        }
-        const auto length = static_cast<unsigned char>(file[pos]);
-        const auto extension = static_cast<std::uint8_t>(file[pos + 1]);
-        if (file.size() - pos - 2 < length) {
-            out.lastRecordCutShort = true;
-            break;
-        }
-        out.records.push_back({UnscrambleName(file.substr(pos + 2, length)), extension});
-        pos += 2 + static_cast<std::size_t>(length);
+    head.recordsStart = pos;
+    return DatabaseReadStatus::Ok;
+}
+
+DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
+    out = DatabaseContents{};
+    DatabaseHead head;
+    const DatabaseReadStatus status = ReadDatabaseHead(file, head);
+    out.header = head.header;
+    out.folder = std::move(head.folder);
+    out.extensions = std::move(head.extensions);
+    if (status != DatabaseReadStatus::Ok) {
+        return status;
     }
+    RecordDamage damage;
+    ForEachDatabaseRecord(file, head.recordsStart, damage,
+                          [&](std::string_view scrambled, std::uint8_t extension) {
+                              out.records.push_back({UnscrambleName(scrambled), extension});
+                          });
+    out.lastRecordCutShort = damage.lastRecordCutShort;
+    out.emptyRecords = damage.emptyRecords;
     return DatabaseReadStatus::Ok;
 }
 

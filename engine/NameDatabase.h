@@ -28,6 +28,7 @@ struct DatabaseHeader {
 // Same length out as in; no key, the same for every database.
 std::string ScrambleName(std::string_view bytes);
 std::string UnscrambleName(std::string_view bytes);
+void UnscrambleNameInto(std::string_view bytes, std::string& out);
 
 std::string EncodeDatabaseHeader(const DatabaseHeader& header);
 // True only for exactly 10 bytes that start with "Vesk", 2, '0'.
@@ -61,9 +62,52 @@ struct DatabaseContents {
     std::vector<std::string> extensions;  // Windows-1251, without dots, in table order
     std::vector<NameRecord> records;
     bool lastRecordCutShort = false;  // a record broken off by the end of the file
+    std::uint64_t emptyRecords = 0;   // records of no name, left out
 };
 
 DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out);
+
+// The parts of a database before its records.
+struct DatabaseHead {
+    DatabaseHeader header;
+    std::string folder;                   // Windows-1251, unscrambled
+    std::vector<std::string> extensions;  // Windows-1251, without dots, in table order
+    std::size_t recordsStart = 0;         // offset of the first record
+};
+
+// What the reader found wrong with the records.
+struct RecordDamage {
+    bool lastRecordCutShort = false;
+    std::uint64_t emptyRecords = 0;  // a record of no name: what a run of zero bytes gives
+};
+
+// Reads the head; on Ok, visit is called for each record with the name's scrambled bytes
+// and its extension number. Records that cannot be names are counted in damage rather than
+// visited, so that a damaged tail costs no memory.
+DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head);
+template <typename Visit>
+void ForEachDatabaseRecord(std::string_view file, std::size_t start, RecordDamage& damage,
+                           Visit&& visit) {
+    std::size_t pos = start;
+    while (pos < file.size()) {
+        if (file.size() - pos < 2) {
+            damage.lastRecordCutShort = true;
+            return;
+        }
+        const auto length = static_cast<unsigned char>(file[pos]);
+        const auto extension = static_cast<std::uint8_t>(file[pos + 1]);
+        if (file.size() - pos - 2 < length) {
+            damage.lastRecordCutShort = true;
+            return;
+        }
+        if (length == 0) {
+            ++damage.emptyRecords;
+        } else {
+            visit(file.substr(pos + 2, length), extension);
+        }
+        pos += 2 + static_cast<std::size_t>(length);
+    }
+}
 
 // Whether a stored folder names the given folder: ASCII letters compared without regard to
 // case, every other byte exactly.

@@ -11,13 +11,15 @@ enum class MessageKind : int {
     ExitQuestion = 4,
 };
 
-// Messages and yes/no questions, shown over the main window.
+// Messages and yes/no questions, shown to the user (over the main window, or on the
+// terminal). Texts are in the language in force; CR separates their lines.
 class Prompter {
 public:
     virtual ~Prompter() = default;
 
-    // Shows text (lines separated by CR) and returns true only when the user answered Yes.
-    virtual bool messageDialogAt(std::string_view text, MessageKind kind) = 0;
+    // Asks a question; true only when the user answered Yes.
+    virtual bool ask(std::string_view text) = 0;
+    virtual void tell(std::string_view text, MessageKind kind) = 0;
 };
 
 }  // namespace orvanta

@@ -11,11 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/Restore.h"
 #include "engine/NameDatabase.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
-#include "support/NullView.h"
 
 namespace orvanta::fuzz {
 
@@ -83,15 +82,18 @@ int RunDatabaseInput(const std::uint8_t* data, std::size_t size) {
     std::ofstream(box.work + "Orvanta.vesk", std::ios::binary | std::ios::trunc) << file;
 
     PosixFileSystem fs;
-    WorkState state;
-    state.workMode = WorkMode::Restore;
-    state.workingFolder = box.work;
-    state.databasePath = box.work + "Orvanta.vesk";
     // Questions answered yes: nothing a database holds may do harm even then.
-    test::NullView view;
-    Engine engine(state, fs, view, view, view);
-    if (engine.LoadDatabase() == LoadStatus::Loaded) {
-        engine.RunRestore();
+    struct Yes final : Prompter {
+        bool ask(std::string_view) override { return true; }
+        void tell(std::string_view, MessageKind) override {}
+    } yes;
+    RunEvents events;
+    RunContext context{yes, events};
+    LoadedNames loaded;
+    if (LoadDatabase(fs, box.work + "Orvanta.vesk", loaded, context) ==
+        DatabaseLoadStatus::Loaded) {
+        Options options;
+        RunRestore(loaded, options, context);
     }
 
     Check(ReadAll(box.root + "/outside") == "sentinel", "a file outside the folder changed");

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,7 +22,12 @@ SysError LastError() {
     return errno != 0 ? errno : EIO;
 }
 
-// A private name beside the final one: hidden, and unlike any name the program loads.
+FileIdentity IdentityOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// A private name beside the final one: hidden, and unlike any name the program loads. The
+// next run in the folder recognises a leftover of a killed run by this shape.
 std::string PrivateName(const std::string& name) {
     static std::mt19937_64 generator{std::random_device{}()};
     static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -31,6 +37,22 @@ std::string PrivateName(const std::string& name) {
     }
     out += ".part";
     return out;
+}
+
+// Puts from in place as to, never replacing anything; EEXIST when to is taken. Where the
+// file system lacks RENAME_NOREPLACE, a hard link does the same atomically.
+SysError PlaceWithoutReplacing(int folder, const std::string& from, const std::string& to) {
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return LastError();
+    }
+    if (::linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0) {
+        return LastError();
+    }
+    ::unlinkat(folder, from.c_str(), 0);
+    return 0;
 }
 
 class PosixOutputFile final : public OutputFile {
@@ -87,18 +109,59 @@ public:
 
     SysError sync() override { return ::fsync(m_fd) == 0 ? 0 : LastError(); }
 
-    SysError commit() override {
+    SysError commit(std::optional<FileIdentity> replacing) override {
         if (m_committed) {
             return 0;
         }
-        if (::renameat(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str()) != 0) {
-            return LastError();
+        const SysError error = replacing ? Replace(*replacing)
+                                         : PlaceWithoutReplacing(m_folder, m_privateName,
+                                                                 m_finalName);
+        if (error == 0) {
+            m_committed = true;
         }
-        m_committed = true;
-        return 0;
+        return error;
     }
 
 private:
+    // Swaps the new file with the one at the final name, then makes sure the one swapped out
+    // is the file that was agreed on: anything else is swapped back and kept.
+    SysError Replace(const FileIdentity& expected) {
+        struct stat st {};
+        if (::fstatat(m_folder, m_finalName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) {
+                return PlaceWithoutReplacing(m_folder, m_privateName, m_finalName);
+            }
+            return LastError();
+        }
+        if (IdentityOf(st) != expected || S_ISDIR(st.st_mode)) {
+            return EEXIST;
+        }
+        if (::renameat2(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str(),
+                        RENAME_EXCHANGE) != 0) {
+            if (errno == ENOENT) {
+                return PlaceWithoutReplacing(m_folder, m_privateName, m_finalName);
+            }
+            if (errno != EINVAL && errno != ENOSYS) {
+                return LastError();
+            }
+            // No atomic exchange here: the check above is the best that can be done.
+            return ::renameat(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str()) ==
+                           0
+                       ? 0
+                       : LastError();
+        }
+        struct stat old {};
+        if (::fstatat(m_folder, m_privateName.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IdentityOf(old) == expected) {
+            ::unlinkat(m_folder, m_privateName.c_str(), 0);
+            return 0;
+        }
+        // Another file took the name in between: give it its place back.
+        ::renameat2(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str(),
+                    RENAME_EXCHANGE);
+        return EEXIST;
+    }
+
     int m_folder;
     int m_fd;
     std::string m_privateName;
@@ -116,29 +179,53 @@ std::string SystemErrorText(SysError error) {
     return text != nullptr ? std::string(text) : std::string("error ") + std::to_string(error);
 }
 
-SysError PosixFileSystem::canonicalFolder(const std::string& path, std::string& out) {
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) {
+SysError PosixFileSystem::openFolder(const std::string& path, int& folder,
+                                     std::string& canonical) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
         return LastError();
     }
-    std::string folder(resolved);
-    std::free(resolved);
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) {
-        return LastError();
+    if (::fstat(fd, &st) != 0) {
+        const SysError error = LastError();
+        ::close(fd);
+        return error;
     }
-    if (!S_ISDIR(st.st_mode)) {
-        return ENOTDIR;
+    // The path is taken from the handle itself, so that it names what was opened even if
+    // the path the user gave has changed since.
+    std::string resolved;
+    char link[PATH_MAX + 1];
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(proc.c_str(), link, PATH_MAX);
+    if (n > 0 && link[0] == '/') {
+        resolved.assign(link, static_cast<std::size_t>(n));
+    } else if (char* real = ::realpath(path.c_str(), nullptr); real != nullptr) {
+        resolved = real;
+        std::free(real);
+        struct stat check {};
+        if (::stat(resolved.c_str(), &check) != 0 || IdentityOf(check) != IdentityOf(st)) {
+            ::close(fd);
+            return ESTALE;
+        }
+    } else {
+        const SysError error = LastError();
+        ::close(fd);
+        return error;
     }
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
+    if (st.st_nlink == 0) {  // removed while being opened
+        ::close(fd);
+        return ENOENT;
     }
-    out = std::move(folder);
+    if (resolved.back() != '/') {
+        resolved += '/';
+    }
+    canonical = std::move(resolved);
+    folder = fd;
     return 0;
 }
 
-SysError PosixFileSystem::openFolder(const std::string& path, int& folder) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+SysError PosixFileSystem::openSubfolder(int parent, const std::string& name, int& folder) {
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return LastError();
     }
@@ -152,8 +239,44 @@ void PosixFileSystem::closeFolder(int folder) {
     }
 }
 
+SysError PosixFileSystem::identify(int folder, FileIdentity& out) {
+    struct stat st {};
+    if (::fstat(folder, &st) != 0) {
+        return LastError();
+    }
+    out = IdentityOf(st);
+    return 0;
+}
+
+SysError PosixFileSystem::identifyPath(const std::string& path, FileIdentity& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return LastError();
+    }
+    out = IdentityOf(st);
+    return 0;
+}
+
+SysError PosixFileSystem::lockFolder(int folder) {
+    while (::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return 0;
+}
+
+void PosixFileSystem::unlockFolder(int folder) {
+    ::flock(folder, LOCK_UN);
+}
+
 SysError PosixFileSystem::syncFolder(int folder) {
     return ::fsync(folder) == 0 ? 0 : LastError();
+}
+
+std::size_t PosixFileSystem::maxNameLength(int folder) {
+    const long max = ::fpathconf(folder, _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
 }
 
 SysError PosixFileSystem::renameNoReplace(int folder, const std::string& from,
@@ -182,19 +305,22 @@ SysError PosixFileSystem::status(int folder, const std::string& name, FileStatus
     out.exists = true;
     out.isSymlink = S_ISLNK(st.st_mode);
     out.isDirectory = S_ISDIR(st.st_mode);
+    out.isRegular = S_ISREG(st.st_mode);
+    out.identity = IdentityOf(st);
     return 0;
 }
 
-SysError PosixFileSystem::checkInUse(const std::string& path, bool& inUse) {
+SysError PosixFileSystem::checkInUse(int folder, const std::string& name, bool& inUse) {
     inUse = false;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return errno == ENOENT ? 0 : LastError();
     }
     if (S_ISLNK(st.st_mode)) {
         return 0;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return errno == ENOENT ? 0 : LastError();
     }
@@ -251,10 +377,10 @@ SysError PosixFileSystem::createOutput(int folder, const std::string& name, bool
     return 0;
 }
 
-SysError PosixFileSystem::readFile(const std::string& path, std::uint64_t maxBytes,
-                                   std::string& out) {
+SysError PosixFileSystem::readFile(int folder, const std::string& name, std::uint64_t maxBytes,
+                                   std::string& out, FileIdentity* identity) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return LastError();
     }
@@ -271,6 +397,9 @@ SysError PosixFileSystem::readFile(const std::string& path, std::uint64_t maxByt
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
         return EFBIG;
+    }
+    if (identity != nullptr) {
+        *identity = IdentityOf(st);
     }
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -306,10 +435,11 @@ SysError PosixFileSystem::readFile(const std::string& path, std::uint64_t maxByt
     return 0;
 }
 
-SysError PosixFileSystem::listFolder(const std::string& path,
+SysError PosixFileSystem::listFolder(int folder,
                                      const std::function<void(const FolderEntry&)>& visit,
                                      bool withSizes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A handle of its own, so that the listing's position is not shared with the folder's.
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return LastError();
     }
@@ -331,15 +461,20 @@ SysError PosixFileSystem::listFolder(const std::string& path,
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
             continue;
         }
-        FolderEntry item{name, entry->d_type == DT_DIR, 0};
+        FolderEntry item{name, entry->d_type == DT_DIR, entry->d_type == DT_LNK, 0};
         const bool kindKnown = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
         if (withSizes || !kindKnown) {
             struct stat st {};
-            // A link counts as what it points to; a broken link as itself.
-            if (::fstatat(fd, name, &st, 0) == 0 ||
-                ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                item.isSymlink = S_ISLNK(st.st_mode);
                 item.isDirectory = S_ISDIR(st.st_mode);
                 item.size = withSizes ? static_cast<std::uint64_t>(st.st_size) : 0;
+                // A link counts as what it points to; a broken link as itself.
+                struct stat target {};
+                if (item.isSymlink && ::fstatat(fd, name, &target, 0) == 0) {
+                    item.isDirectory = S_ISDIR(target.st_mode);
+                    item.size = withSizes ? static_cast<std::uint64_t>(target.st_size) : 0;
+                }
             }
         }
         visit(item);

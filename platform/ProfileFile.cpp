@@ -148,7 +148,7 @@ Position Find(const std::vector<Line>& lines, std::string_view section, std::str
 std::optional<std::string> ReadContent(const std::string& path) {
     PosixFileSystem fileSystem;
     std::string content;
-    if (fileSystem.readFile(path, kMaxFileBytes, content) != 0) {
+    if (fileSystem.readFile(AT_FDCWD, path, kMaxFileBytes, content) != 0) {
         return std::nullopt;
     }
     return content;
@@ -314,7 +314,7 @@ SysError ProfileFile::writeString(std::string_view section, std::string_view key
 
     std::string content;
     PosixFileSystem fileSystem;
-    if (const SysError error = fileSystem.readFile(m_path, kMaxFileBytes, content); error != 0) {
+    if (const SysError error = fileSystem.readFile(AT_FDCWD, m_path, kMaxFileBytes, content); error != 0) {
         // A file that is there but cannot be read is never overwritten.
         if (error != ENOENT) {
             return error;

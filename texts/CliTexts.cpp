@@ -54,8 +54,6 @@ const TextPair NoFilesInFolder = {"The folder %s holds no files to load.",
                                   "В папке %s нет файлов для загрузки."};
 const TextPair ForeignDatabase = {"%s\rThis name database was written for another folder.",
                                   "%s\rЭта база данных имен записана для другой папки."};
-const TextPair FolderCutShort = {"%s\rThe name database is cut short.",
-                                 "%s\rБаза данных имен обрезана."};
 const TextPair AnswerYes = {"yes", "да"};
 const TextPair AnswerNo = {"no", "нет"};
 const TextPair AskYesNo = {" [y/N] ", " [д/Н] "};
@@ -64,11 +62,20 @@ const TextPair ResultUnchanged = {"unchanged", "без изменений"};
 const TextPair ResultRenamed = {"renamed", "переименован"};
 const TextPair ResultFailed = {"failed", "ошибка"};
 const TextPair ResultNotTried = {"not renamed", "не переименован"};
-const TextPair SummaryPreview = {"%d to rename, %d unchanged",
-                                 "%d к переименованию, %d без изменений"};
+const TextPair ResultWillFail = {"will fail", "не будет переименован"};
+const TextPair ResultAlreadyRestored = {"already restored", "уже восстановлен"};
+const TextPair SummaryPreview = {"%d to rename, %d will fail, %d unchanged",
+                                 "%d к переименованию, %d не будет переименовано, %d без изменений"};
+const TextPair SummaryRestorePreview = {
+    "%d to restore, %d already restored, %d will fail",
+    "%d к восстановлению, %d уже восстановлено, %d не будет восстановлено"};
 const TextPair SummaryRun = {"%d renamed, %d failed", "%d переименовано, %d с ошибкой"};
-const TextPair OutputsDeleted = {"Deleted %s and %s.", "Удалены %s и %s."};
+const TextPair SummaryAlreadyRestored = {"%d already restored", "%d уже восстановлено"};
+const TextPair Deleted = {"Deleted %s.", "Удален %s."};
+const TextPair DeletedBoth = {"Deleted %s and %s.", "Удалены %s и %s."};
 const TextPair OutputsKept = {"Kept %s: not every file came back.",
                               "База %s сохранена: не все файлы восстановлены."};
+const TextPair OutputFailed = {"The output could not be written: %s",
+                               "Не удалось вывести результат: %s"};
 
 }  // namespace orvanta::texts::cli

@@ -18,7 +18,6 @@ extern const TextPair FolderAmongFiles;  // %s = path
 extern const TextPair FilesInOneFolder;
 extern const TextPair NoFilesInFolder;  // %s = folder
 extern const TextPair ForeignDatabase;  // %s = file name
-extern const TextPair FolderCutShort;   // %s = file name
 extern const TextPair AnswerYes;
 extern const TextPair AnswerNo;
 extern const TextPair AskYesNo;  // the prompt after a question
@@ -27,9 +26,15 @@ extern const TextPair ResultUnchanged;
 extern const TextPair ResultRenamed;
 extern const TextPair ResultFailed;
 extern const TextPair ResultNotTried;
-extern const TextPair SummaryPreview;  // %d = to rename, %d = unchanged
-extern const TextPair SummaryRun;      // %d = renamed, %d = failed
-extern const TextPair OutputsDeleted;  // %s = report name, %s = database name
-extern const TextPair OutputsKept;     // %s = database name
+extern const TextPair ResultWillFail;
+extern const TextPair ResultAlreadyRestored;
+extern const TextPair SummaryPreview;         // %d = to rename, %d = will fail, %d = unchanged
+extern const TextPair SummaryRestorePreview;  // %d = to restore, %d = back already, %d = will fail
+extern const TextPair SummaryRun;             // %d = renamed, %d = failed
+extern const TextPair SummaryAlreadyRestored; // %d = files that were back already
+extern const TextPair Deleted;                // %s = a file name
+extern const TextPair DeletedBoth;            // %s, %s = file names
+extern const TextPair OutputsKept;            // %s = database name
+extern const TextPair OutputFailed;           // %s = reason
 
 }  // namespace orvanta::texts::cli

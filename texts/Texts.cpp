@@ -60,11 +60,36 @@ const TextPair ReportSaveFailed = {"The report «%s» could not be saved:\r%s",
                                    "Не удалось сохранить отчет «%s»:\r%s"};
 const TextPair FolderOpenFailed = {"The folder «%s» could not be opened:\r%s",
                                    "Не удалось открыть папку «%s»:\r%s"};
-const TextPair DatabaseForeignFolder = {"%s\rThis name database was written for another folder.",
-                                        "%s\rЭта база данных имен записана для другой папки."};
+const TextPair DatabaseForeignFolder = {
+    "%s\rThis name database was written for another folder:\r%s",
+    "%s\rЭта база данных имен записана для другой папки:\r%s"};
 const TextPair DatabaseCutShort = {"%s\rThe name database is cut short.",
                                    "%s\rБаза данных имен обрезана."};
-
+const TextPair DatabaseDamaged = {
+    "%s\rThe name database is damaged: some records could not be read.\r"
+    "Every name that could be read is listed; the database will be kept.",
+    "%s\rБаза данных имен повреждена: часть записей прочитать не удалось.\r"
+    "Показаны все прочитанные имена; база данных будет сохранена."};
+const TextPair FolderListingFailed = {
+    "The folder «%s» could not be read to its end:\r%s\rNothing was loaded.",
+    "Не удалось прочитать папку «%s» до конца:\r%s\rНичего не загружено."};
+const TextPair FolderBusy = {
+    "Another run is working in the folder «%s».\rTry again when it has finished.",
+    "В папке «%s» уже идет другая обработка.\rПовторите, когда она закончится."};
+const TextPair FolderMoved = {
+    "The path «%s» no longer leads to the folder that was loaded.\r"
+    "Nothing was renamed. Load the folder again.",
+    "Путь «%s» больше не ведет к загруженной папке.\r"
+    "Ничего не переименовано. Загрузите папку заново."};
+const TextPair OutputChanged = {
+    "«%s» was changed by another program after the question.\rNothing was renamed.",
+    "«%s» изменен другой программой после вопроса.\rНичего не переименовано."};
+const TextPair ReportAppeared = {
+    "The report was not saved: a file «%s» appeared during the run and was kept.",
+    "Отчет не сохранен: во время работы появился файл «%s», он оставлен."};
+const TextPair ReportNotOurs = {
+    "«%s» was kept: it is not the report of the names restored.",
+    "«%s» оставлен: это не отчет о восстановленных именах."};
 const TextPair ReasonNotStorable = {"the name cannot be stored in the name database",
                                     "имя нельзя сохранить в базе данных имен"};
 const TextPair ReasonBadRecordName = {"the database holds a name that is not allowed",
@@ -74,6 +99,16 @@ const TextPair ReasonBadExtensionNumber = {"the database names an extension it d
 const TextPair ReasonDatabaseStopped = {"not renamed: the name database could not be written",
                                         "не переименован: не удалось записать базу данных имен"};
 
+const TextPair ReasonNameTaken = {"the new name is taken", "новое имя занято"};
+const TextPair ReasonFormerNameTaken = {"the former name is taken", "прежнее имя занято"};
+const TextPair ReasonSameTarget = {"a name earlier in the list gets the same new name",
+                                   "то же новое имя получает имя выше в списке"};
+const TextPair ReasonTooLong = {"the new name is too long for the file system",
+                                "новое имя слишком длинное для файловой системы"};
+const TextPair ReasonGone = {"the file is not there", "файла нет"};
+const TextPair ReasonReservedName = {
+    "the new name is the name of the program's report or name database",
+    "новое имя совпадает с именем отчета или базы данных имен программы"};
 const TextPair ReportConverting = {"Converting", "Преобразование"};
 const TextPair ReportWithCyrillicToLatin = {" with “Cyrillic” to “Latin”",
                                             " с “Кириллицы” на “Латиницу”"};

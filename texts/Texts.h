@@ -27,14 +27,27 @@ extern const TextPair DatabaseWriteFailed;    // %s = reason
 extern const TextPair DatabaseSyncFailed;     // %s = reason
 extern const TextPair ReportSaveFailed;       // %s = file name, %s = reason
 extern const TextPair FolderOpenFailed;       // %s = folder, %s = reason
-extern const TextPair DatabaseForeignFolder;  // %s = file name
+extern const TextPair DatabaseForeignFolder;  // %s = file name, %s = the folder it names
 extern const TextPair DatabaseCutShort;       // %s = file name
+extern const TextPair DatabaseDamaged;        // %s = file name
+extern const TextPair FolderListingFailed;    // %s = folder, %s = reason
+extern const TextPair FolderBusy;             // %s = folder
+extern const TextPair FolderMoved;            // %s = folder
+extern const TextPair OutputChanged;          // %s = file name
+extern const TextPair ReportAppeared;         // %s = file name
+extern const TextPair ReportNotOurs;          // %s = file name
 
 // Why a single file was not renamed (shown beside its row).
 extern const TextPair ReasonNotStorable;
 extern const TextPair ReasonBadRecordName;
 extern const TextPair ReasonBadExtensionNumber;
 extern const TextPair ReasonDatabaseStopped;
+extern const TextPair ReasonNameTaken;
+extern const TextPair ReasonFormerNameTaken;
+extern const TextPair ReasonSameTarget;
+extern const TextPair ReasonTooLong;
+extern const TextPair ReasonGone;
+extern const TextPair ReasonReservedName;
 
 // --- Report ------------------------------------------------------------------------------
 extern const TextPair ReportConverting;

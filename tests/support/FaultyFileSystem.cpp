@@ -6,38 +6,39 @@ namespace {
 
 class FaultyOutputFile final : public OutputFile {
 public:
-    FaultyOutputFile(FaultyFileSystem& fs, std::unique_ptr<OutputFile> real)
-        : m_fs(fs), m_real(std::move(real)) {}
+    FaultyOutputFile(FaultyFileSystem& fs, std::unique_ptr<OutputFile> real, std::string name)
+        : m_fs(fs), m_real(std::move(real)), m_name(std::move(name)) {}
 
     SysError append(std::string_view data) override {
-        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Write)) {
+        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Write, m_name)) {
             return error;
         }
         return m_real->append(data);
     }
     SysError truncate(std::uint64_t size) override {
-        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Write)) {
+        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Write, m_name)) {
             return error;
         }
         return m_real->truncate(size);
     }
     std::uint64_t size() const override { return m_real->size(); }
     SysError sync() override {
-        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Sync)) {
+        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Sync, m_name)) {
             return error;
         }
         return m_real->sync();
     }
-    SysError commit() override {
-        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Rename)) {
+    SysError commit(std::optional<FileIdentity> replacing) override {
+        if (const SysError error = m_fs.tick(FaultyFileSystem::Kind::Rename, m_name)) {
             return error;
         }
-        return m_real->commit();
+        return m_real->commit(replacing);
     }
 
 private:
     FaultyFileSystem& m_fs;
     std::unique_ptr<OutputFile> m_real;
+    std::string m_name;
 };
 
 }  // namespace
@@ -52,27 +53,57 @@ void FaultyFileSystem::failAt(Kind kind, int k, SysError error, bool sticky) {
     }
 }
 
-SysError FaultyFileSystem::tick(Kind kind) {
+void FaultyFileSystem::pauseAt(Kind kind, std::function<void(int, const std::string&)> pause) {
+    m_pauses[static_cast<int>(kind)] = std::move(pause);
+}
+
+SysError FaultyFileSystem::tick(Kind kind, const std::string& name) {
     const int n = ++m_counts[static_cast<int>(kind)];
+    if (const auto& pause = m_pauses[static_cast<int>(kind)]) {
+        pause(n, name);
+    }
     if (kind == m_kind && (n == m_at || (m_sticky && n > m_at))) {
         return m_error;
     }
     return 0;
 }
 
-SysError FaultyFileSystem::canonicalFolder(const std::string& path, std::string& out) {
-    return m_real.canonicalFolder(path, out);
-}
-
-SysError FaultyFileSystem::openFolder(const std::string& path, int& folder) {
-    if (const SysError error = tick(Kind::Open)) {
+SysError FaultyFileSystem::openFolder(const std::string& path, int& folder,
+                                      std::string& canonical) {
+    if (const SysError error = tick(Kind::Open, path)) {
         return error;
     }
-    return m_real.openFolder(path, folder);
+    return m_real.openFolder(path, folder, canonical);
+}
+
+SysError FaultyFileSystem::openSubfolder(int parent, const std::string& name, int& folder) {
+    if (const SysError error = tick(Kind::Open, name)) {
+        return error;
+    }
+    return m_real.openSubfolder(parent, name, folder);
 }
 
 void FaultyFileSystem::closeFolder(int folder) {
     m_real.closeFolder(folder);
+}
+
+SysError FaultyFileSystem::identify(int folder, FileIdentity& out) {
+    return m_real.identify(folder, out);
+}
+
+SysError FaultyFileSystem::identifyPath(const std::string& path, FileIdentity& out) {
+    return m_real.identifyPath(path, out);
+}
+
+SysError FaultyFileSystem::lockFolder(int folder) {
+    if (const SysError error = tick(Kind::Lock)) {
+        return error;
+    }
+    return m_real.lockFolder(folder);
+}
+
+void FaultyFileSystem::unlockFolder(int folder) {
+    m_real.unlockFolder(folder);
 }
 
 SysError FaultyFileSystem::syncFolder(int folder) {
@@ -82,15 +113,22 @@ SysError FaultyFileSystem::syncFolder(int folder) {
     return m_real.syncFolder(folder);
 }
 
+std::size_t FaultyFileSystem::maxNameLength(int folder) {
+    return m_real.maxNameLength(folder);
+}
+
 SysError FaultyFileSystem::renameNoReplace(int folder, const std::string& from,
                                            const std::string& to) {
-    if (const SysError error = tick(Kind::Rename)) {
+    if (const SysError error = tick(Kind::Rename, from)) {
         return error;
     }
     return m_real.renameNoReplace(folder, from, to);
 }
 
 SysError FaultyFileSystem::removeFile(int folder, const std::string& name) {
+    if (const SysError error = tick(Kind::Remove, name)) {
+        return error;
+    }
     return m_real.removeFile(folder, name);
 }
 
@@ -98,35 +136,50 @@ SysError FaultyFileSystem::status(int folder, const std::string& name, FileStatu
     return m_real.status(folder, name, out);
 }
 
-SysError FaultyFileSystem::checkInUse(const std::string& path, bool& inUse) {
-    return m_real.checkInUse(path, inUse);
+SysError FaultyFileSystem::checkInUse(int folder, const std::string& name, bool& inUse) {
+    return m_real.checkInUse(folder, name, inUse);
 }
 
 SysError FaultyFileSystem::createOutput(int folder, const std::string& name, bool lock,
                                         std::unique_ptr<OutputFile>& out) {
-    if (const SysError error = tick(Kind::Open)) {
+    if (const SysError error = tick(Kind::Open, name)) {
         return error;
     }
     std::unique_ptr<OutputFile> real;
     if (const SysError error = m_real.createOutput(folder, name, lock, real)) {
         return error;
     }
-    out = std::make_unique<FaultyOutputFile>(*this, std::move(real));
+    out = std::make_unique<FaultyOutputFile>(*this, std::move(real), name);
     return 0;
 }
 
-SysError FaultyFileSystem::readFile(const std::string& path, std::uint64_t maxBytes,
-                                    std::string& out) {
-    if (const SysError error = tick(Kind::Open)) {
+SysError FaultyFileSystem::readFile(int folder, const std::string& name, std::uint64_t maxBytes,
+                                    std::string& out, FileIdentity* identity) {
+    if (const SysError error = tick(Kind::Read, name)) {
         return error;
     }
-    return m_real.readFile(path, maxBytes, out);
+    return m_real.readFile(folder, name, maxBytes, out, identity);
 }
 
-SysError FaultyFileSystem::listFolder(const std::string& path,
+SysError FaultyFileSystem::listFolder(int folder,
                                       const std::function<void(const FolderEntry&)>& visit,
                                       bool withSizes) {
-    return m_real.listFolder(path, visit, withSizes);
+    if (const SysError error = tick(Kind::List)) {
+        return error;
+    }
+    if (listFailsAfter < 0) {
+        return m_real.listFolder(folder, visit, withSizes);
+    }
+    int delivered = 0;
+    m_real.listFolder(
+        folder,
+        [&](const FolderEntry& entry) {
+            if (delivered++ < listFailsAfter) {
+                visit(entry);
+            }
+        },
+        withSizes);
+    return m_error;
 }
 
 }  // namespace orvanta::test

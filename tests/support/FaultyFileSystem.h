@@ -1,48 +1,63 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/FileSystem.h"
 
 namespace orvanta::test {
 
 // The real file operations, except that the k-th operation of one kind fails with a chosen
-// error, like a failing device.
+// error, like a failing device; and a pause point runs a test's own code just before any
+// chosen operation, so that races happen at the same moment every time.
 class FaultyFileSystem final : public FileSystem {
 public:
-    enum class Kind { None, Write, Rename, Open, Sync };
+    enum class Kind { None, Write, Rename, Open, Sync, List, Read, Lock, Remove };
 
     explicit FaultyFileSystem(FileSystem& real) : m_real(real) {}
 
     // Fails the k-th (counted from 1) operation of the kind, and, with sticky, every later one.
     void failAt(Kind kind, int k, SysError error = EIO, bool sticky = false);
     int count(Kind kind) const { return m_counts[static_cast<int>(kind)]; }
+    // Runs before every operation of the kind with the operation's count and name.
+    void pauseAt(Kind kind, std::function<void(int count, const std::string& name)> pause);
 
-    // Counts an operation and tells whether it must fail.
-    SysError tick(Kind kind);
+    // Counts an operation, runs its pause point and tells whether it must fail.
+    SysError tick(Kind kind, const std::string& name = {});
 
-    SysError canonicalFolder(const std::string& path, std::string& out) override;
-    SysError openFolder(const std::string& path, int& folder) override;
+    SysError openFolder(const std::string& path, int& folder, std::string& canonical) override;
+    SysError openSubfolder(int parent, const std::string& name, int& folder) override;
     void closeFolder(int folder) override;
+    SysError identify(int folder, FileIdentity& out) override;
+    SysError identifyPath(const std::string& path, FileIdentity& out) override;
+    SysError lockFolder(int folder) override;
+    void unlockFolder(int folder) override;
     SysError syncFolder(int folder) override;
+    std::size_t maxNameLength(int folder) override;
     SysError renameNoReplace(int folder, const std::string& from, const std::string& to) override;
     SysError removeFile(int folder, const std::string& name) override;
     SysError status(int folder, const std::string& name, FileStatus& out) override;
-    SysError checkInUse(const std::string& path, bool& inUse) override;
+    SysError checkInUse(int folder, const std::string& name, bool& inUse) override;
     SysError createOutput(int folder, const std::string& name, bool lock,
                           std::unique_ptr<OutputFile>& out) override;
-    SysError readFile(const std::string& path, std::uint64_t maxBytes, std::string& out) override;
-    SysError listFolder(const std::string& path,
-                        const std::function<void(const FolderEntry&)>& visit,
+    SysError readFile(int folder, const std::string& name, std::uint64_t maxBytes,
+                      std::string& out, FileIdentity* identity = nullptr) override;
+    SysError listFolder(int folder, const std::function<void(const FolderEntry&)>& visit,
                         bool withSizes = true) override;
 
+    // The listing delivers this many entries, then fails with the fault's error (Kind::List).
+    int listFailsAfter = -1;
+
 private:
+    static constexpr int kKinds = 9;
     FileSystem& m_real;
     Kind m_kind = Kind::None;
     int m_at = 0;
     SysError m_error = EIO;
     bool m_sticky = false;
-    int m_counts[5] = {};
+    int m_counts[kKinds] = {};
+    std::function<void(int, const std::string&)> m_pauses[kKinds];
 };
 
 }  // namespace orvanta::test

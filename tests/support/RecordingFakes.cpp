@@ -2,56 +2,47 @@
 
 namespace orvanta::test {
 
-std::int32_t RecordingView::addRow(std::string_view caption, std::int32_t image,
-                                   std::int32_t data) {
-    rows.push_back({std::string(caption), image, data, {}});
-    return static_cast<std::int32_t>(rows.size() - 1);
+void RecordingEvents::passStarted(Pass pass, std::size_t total) {
+    passes.push_back({pass, total, {}, false});
 }
 
-void RecordingView::setRowImage(std::int32_t row, std::int32_t image) {
-    rows.at(static_cast<std::size_t>(row)).image = image;
-}
-
-void RecordingView::setRowNote(std::int32_t row, std::string_view note) {
-    rows.at(static_cast<std::size_t>(row)).note = note;
-}
-
-bool RecordingView::clearList() {
-    ++clears;
-    rows.clear();
-    total = "0";
-    pending = "0";
-    commandsEnabled = false;
-    return true;
-}
-
-std::vector<std::string> RecordingView::captions(std::int32_t kind) const {
-    std::vector<std::string> out;
-    for (const Row& row : rows) {
-        if (row.kind == kind) {
-            out.push_back(row.caption);
-        }
+void RecordingEvents::entryStarted(std::size_t index) {
+    if (!passes.empty()) {
+        passes.back().entries.push_back(index);
     }
-    return out;
-}
-
-void RecordingProgress::progressOpen(std::string_view title, std::int32_t total) {
-    titles.emplace_back(title);
-    totals.push_back(total);
-    open = true;
-}
-
-bool ScriptedPrompter::messageDialogAt(std::string_view text, MessageKind kind) {
-    messages.push_back({std::string(text), kind});
-    if (kind != MessageKind::Question && kind != MessageKind::ExitQuestion) {
-        return false;
+    if (onEntry) {
+        onEntry(passes.empty() ? Pass::Preview : passes.back().pass, index);
     }
+}
+
+void RecordingEvents::passFinished(Pass) {
+    if (!passes.empty()) {
+        passes.back().finished = true;
+    }
+}
+
+bool ScriptedPrompter::ask(std::string_view text) {
+    messages.push_back({std::string(text), MessageKind::Question});
     if (answers.empty()) {
-        return false;
+        return answerYes;
     }
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+void ScriptedPrompter::tell(std::string_view text, MessageKind kind) {
+    messages.push_back({std::string(text), kind});
+}
+
+std::vector<std::string> ScriptedPrompter::told() const {
+    std::vector<std::string> out;
+    for (const Message& m : messages) {
+        if (m.kind != MessageKind::Question) {
+            out.push_back(m.text);
+        }
+    }
+    return out;
 }
 
 }  // namespace orvanta::test

@@ -14,9 +14,12 @@ public:
     // The dialog is centred over mainWindow while it is shown, otherwise on the work area.
     explicit DialogPrompter(QWidget* mainWindow);
 
-    bool messageDialogAt(std::string_view text, MessageKind kind) override;
+    bool ask(std::string_view text) override;
+    void tell(std::string_view text, MessageKind kind) override;
 
 private:
+    bool Show(std::string_view text, MessageKind kind);
+
     QPointer<QWidget> m_mainWindow;
 };
 

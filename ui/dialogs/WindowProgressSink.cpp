@@ -2,25 +2,27 @@
 
 #include "common/Placement.h"
 #include "common/QtText.h"
+#include "texts/Texts.h"
 #include "ui/dialogs/ProgressWindow.h"
 
 namespace orvanta {
 
 WindowProgressSink::WindowProgressSink(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
 
-void WindowProgressSink::progressOpen(std::string_view title, std::int32_t total) {
+void WindowProgressSink::passStarted(Pass pass, std::size_t total) {
     QWidget* window = m_mainWindow;
     const bool shown = window != nullptr && window->isVisible() && !window->isMinimized();
-    // The engine passes its titles already in the current language.
+    const bool loading = pass == Pass::Preview || pass == Pass::DatabaseLoad;
     ProgressOpen(shown ? OwnerAreaOf(window) : OwnerArea{}, window, ProgressTitleKind::CallerTitle,
-                 total, FromUtf8(title));
+                 static_cast<std::int32_t>(std::min<std::size_t>(total, INT32_MAX)),
+                 QTr(loading ? texts::Loading : texts::Rename));
 }
 
-void WindowProgressSink::progressStep() {
+void WindowProgressSink::entryStarted(std::size_t) {
     ProgressStep();
 }
 
-void WindowProgressSink::progressClose() {
+void WindowProgressSink::passFinished(Pass) {
     ProgressClose();
 }
 

@@ -5,18 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "engine/ProgressSink.h"
+#include "engine/RunEvents.h"
 
 namespace orvanta {
 
-class WindowProgressSink final : public ProgressSink {
+class WindowProgressSink final : public RunEvents {
 public:
     // mainWindow is disabled while a pass runs and the window is centred over it.
     explicit WindowProgressSink(QWidget* mainWindow);
 
-    void progressOpen(std::string_view title, std::int32_t total) override;
-    void progressStep() override;
-    void progressClose() override;
+    void passStarted(Pass pass, std::size_t total) override;
+    void entryStarted(std::size_t index) override;
+    void passFinished(Pass pass) override;
 
 private:
     QPointer<QWidget> m_mainWindow;

@@ -27,7 +27,9 @@
 #include "common/SystemMetrics.h"
 #include "common/TextMeasure.h"
 #include "common/WindowFrame.h"
-#include "engine/FolderListing.h"
+#include "engine/Conversion.h"
+#include "engine/Restore.h"
+#include "texts/Texts.h"
 #include "platform/CodePage.h"
 #include "platform/NumberFormat.h"
 #include "platform/PosixFileSystem.h"
@@ -66,11 +68,63 @@ QString FolderOf(const QString& path) {
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-QString NameOf(const QString& path) {
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
 }  // namespace
+
+// Passes the engine's progress on to the progress window, and lets the list show each
+// result as it comes.
+class MainWindow::RunListener final : public RunEvents {
+public:
+    RunListener(MainWindow& window, RunEvents& progress) : m_window(window), m_progress(progress) {}
+
+    void passStarted(Pass pass, std::size_t total) override {
+        m_running = pass == Pass::Conversion || pass == Pass::Restore;
+        m_first = m_last = SIZE_MAX;
+        m_progress.passStarted(pass, total);
+    }
+    void entryStarted(std::size_t index) override {
+        if (m_running) {
+            // The entry before this one has its result now.
+            if (m_last != SIZE_MAX) {
+                m_first = std::min(m_first, m_last);
+            }
+            m_last = index;
+            ScheduleShow();
+        }
+        m_progress.entryStarted(index);
+    }
+    void passFinished(Pass pass) override {
+        if (m_running && m_last != SIZE_MAX) {
+            m_first = std::min(m_first, m_last);
+            ShowResults();
+        }
+        m_running = false;
+        m_progress.passFinished(pass);
+    }
+
+private:
+    void ScheduleShow() {
+        if (!m_scheduled) {
+            m_scheduled = true;
+            QTimer::singleShot(0, &m_window, [this] { ShowResults(); });
+        }
+    }
+    void ShowResults() {
+        m_scheduled = false;
+        if (m_first == SIZE_MAX || m_last == SIZE_MAX) {
+            return;
+        }
+        m_window.m_model->entriesChanged(m_first, m_last);
+        m_first = m_last;
+        m_window.ShowFigures();
+    }
+
+    MainWindow& m_window;
+    RunEvents& m_progress;
+    bool m_running = false;
+    bool m_scheduled = false;
+    std::size_t m_first = SIZE_MAX;
+    std::size_t m_last = SIZE_MAX;
+};
 
 MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(std::move(services)) {
@@ -84,6 +138,7 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
     }
     Q_ASSERT(m_services.prompter != nullptr && m_services.progress != nullptr);
 
+    m_listener = std::make_unique<RunListener>(*this, *m_services.progress);
     EngineEnvironment environment;
     environment.pixelsPerInch = ScreenPixelsPerInch();
     environment.measure = [](std::string_view text) {
@@ -91,8 +146,8 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
         tahoma.setPixelSize(13);
         return TextPixelWidth(FromUtf8(text), tahoma);
     };
-    m_engine = std::make_unique<Engine>(m_state, *m_services.fileSystem, *this,
-                                        *m_services.progress, *m_services.prompter, environment);
+    m_context = std::make_unique<RunContext>(
+        RunContext{*m_services.prompter, *m_listener, environment, m_state.productName});
 
     setObjectName(QStringLiteral("frmOvt"));
     auto* frame = new WindowFrame(this, true,
@@ -131,10 +186,10 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     FileIconList& icons = FileIconList::instance();
-    m_resultIcons[0] = icons.addIcon(ErrorResultIcon());
-    m_resultIcons[1] = icons.addIcon(DoneResultIcon());
+    m_model->setResultIcons(icons.addIcon(ErrorResultIcon()), icons.addIcon(DoneResultIcon()),
+                            icons.addIcon(WarningResultIcon()));
 
-    setCommandsEnabled(false);
+    SetCommandsEnabled(false);
     SetCursorSlot(this, CursorSlot::Arrow);
 
     applyLanguage();
@@ -410,7 +465,7 @@ bool MainWindow::BeginBusy() {
 
 void MainWindow::EndBusy() {
     m_busy = false;
-    FlushView();
+    ShowFigures();
 }
 
 void MainWindow::newList() {
@@ -433,24 +488,11 @@ void MainWindow::openFiles() {
     if (!m_services.sources->chooseFiles(this, static_cast<int>(m_state.workMode), files)) {
         return;
     }
-    if (!BeginBusy()) {
-        return;
-    }
-    const std::string folder = ToUtf8(FolderOf(files.front()));
-    std::string canonical;
-    m_state.workingFolder =
-        m_services.fileSystem->canonicalFolder(folder, canonical) == 0 ? canonical : folder + "/";
-    m_state.databasePath = ToUtf8(files.front());
-    m_state.sourceNames.clear();
-    for (const QString& file : files) {
-        m_state.sourceNames.push_back({ToUtf8(NameOf(file)), 0});
-    }
     if (m_state.workMode == WorkMode::Restore) {
-        m_engine->LoadDatabase();
+        loadDatabase(files.front());
     } else {
-        m_engine->BuildPreview();
+        loadFiles(files);
     }
-    EndBusy();
 }
 
 void MainWindow::openFolder() {
@@ -461,157 +503,187 @@ void MainWindow::openFolder() {
     if (!m_services.sources->chooseFolder(this, FromUtf8(m_state.workingFolder), chosen)) {
         return;
     }
+    loadFolder(chosen);
+}
+
+void MainWindow::loadFolder(const QString& folder) {
     if (!BeginBusy()) {
         return;
     }
-    std::string canonical;
-    const std::string folder = ToUtf8(chosen);
-    m_state.workingFolder = m_services.fileSystem->canonicalFolder(folder, canonical) == 0
-                                ? canonical
-                                : (folder.empty() || folder.back() != '/' ? folder + "/" : folder);
-
+    m_loaded.clear();
     // The window keeps painting during a long listing, but takes no command until it ends.
     setEnabled(false);
     QElapsedTimer sincePaint;
     sincePaint.start();
-    ListFolderFiles(*m_services.fileSystem, m_state.workingFolder, m_state.sourceNames, [&] {
+    const std::string path = ToUtf8(folder);
+    const LoadProblem problem = LoadFolder(*m_services.fileSystem, path, m_loaded, [&] {
         if (sincePaint.elapsed() >= kListingRepaintMs) {
             QCoreApplication::processEvents();
             sincePaint.restart();
         }
     });
     setEnabled(true);
-    m_engine->BuildPreview();
+    if (problem) {
+        m_services.prompter->tell(problem.message(), MessageKind::Error);
+    } else {
+        m_loadedFrom = path;
+        ShowLoaded({});
+    }
     EndBusy();
 }
 
-void MainWindow::go() {
-    if (!m_state.listPending || !BeginBusy()) {
+void MainWindow::loadFiles(const QStringList& files) {
+    if (!BeginBusy()) {
         return;
     }
-    if (m_state.workMode == WorkMode::Restore) {
-        m_engine->RunRestore();
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(files.size()));
+    for (const QString& file : files) {
+        paths.push_back(ToUtf8(file));
+    }
+    const LoadProblem problem = LoadFiles(*m_services.fileSystem, paths, m_loaded);
+    if (problem) {
+        m_services.prompter->tell(problem.message(), MessageKind::Error);
     } else {
-        m_engine->RunConversion();
+        m_loadedFrom = ToUtf8(FolderOf(files.front()));
+        ShowLoaded({});
     }
     EndBusy();
 }
 
-// --- The engine's view ----------------------------------------------------------------------
-
-void MainWindow::ScheduleFlush() {
-    if (!m_flushScheduled) {
-        m_flushScheduled = true;
-        QTimer::singleShot(0, this, [this] { FlushView(); });
+void MainWindow::loadDatabase(const QString& path) {
+    if (!BeginBusy()) {
+        return;
     }
-}
-
-void MainWindow::FlushView() {
-    m_flushScheduled = false;
-    m_model->flush();
-    m_status->setTotal(m_totalText);
-    m_status->setPending(FromUtf8(FormatCount(m_pendingCount)));
-}
-
-std::int32_t MainWindow::addRow(std::string_view caption, std::int32_t image, std::int32_t data) {
-    ScheduleFlush();
-    return m_model->addRow(FromUtf8(caption), image, data);
-}
-
-void MainWindow::setRowImage(std::int32_t row, std::int32_t image) {
-    m_model->setRowImage(row, image);
-    ScheduleFlush();
-}
-
-void MainWindow::setRowNote(std::int32_t row, std::string_view note) {
-    m_model->setRowNote(row, ForDisplay(FromUtf8(note)));
-}
-
-void MainWindow::makeRowVisible(std::int32_t row) {
-    FlushView();
-    if (row >= 0 && row < m_model->rowCount()) {
-        m_list->scrollTo(m_model->index(row), QAbstractItemView::EnsureVisible);
+    m_state.databasePath = ToUtf8(path);
+    m_loadedFrom = ToUtf8(FolderOf(path));
+    // The path label shows the database's folder at once, whatever the load finds.
+    m_state.workingFolder = m_loadedFrom + (m_loadedFrom.ends_with('/') ? "" : "/");
+    RefreshPathLabel();
+    if (LoadDatabase(*m_services.fileSystem, m_state.databasePath, m_loaded, *m_context) ==
+        DatabaseLoadStatus::Loaded) {
+        ShowLoaded(QStringLiteral("1"));
+    } else {
+        m_loaded.clear();
     }
+    EndBusy();
 }
 
-void MainWindow::relayoutList() {
-    FlushView();
-}
-
-void MainWindow::showList() {
+// Shows what was loaded: a conversion's preview first works out every new name.
+void MainWindow::ShowLoaded(const QString& total) {
+    m_state.workingFolder = m_loaded.folder->path();
+    RefreshPathLabel();
     if (promptShown()) {
         m_work->setCurrentWidget(m_list);
     }
+    m_totalText = total.isEmpty() ? FromUtf8(FormatCount(static_cast<std::int64_t>(
+                                        m_loaded.plan.size())))
+                                  : total;
+    m_status->showHint({});
+    ShowFigures();
+    m_status->repaint();
+    if (m_loaded.plan.kind() == PlanKind::Conversion) {
+        PreviewConversion(m_loaded, m_state.options.backup, *m_context);
+    }
+    m_model->setPlan(&m_loaded.plan);
+    m_state.listPending = !m_loaded.plan.empty();
+    SetCommandsEnabled(m_state.listPending);
+    ShowFigures();
+}
+
+void MainWindow::go() {
+    if (!m_state.listPending || !m_loaded.folder || !BeginBusy()) {
+        return;
+    }
+    // The folder that runs is the folder that was loaded, or nothing runs.
+    if (!m_loaded.folder->stillAt(m_loadedFrom)) {
+        m_services.prompter->tell(FormatText(Tr(texts::FolderMoved), {m_loadedFrom}),
+                                  MessageKind::Error);
+        EndBusy();
+        return;
+    }
+    const RunSummary summary = m_state.workMode == WorkMode::Restore
+                                   ? RunRestore(m_loaded, m_state.options, *m_context)
+                                   : RunConversion(m_loaded, m_state.options, *m_context);
+    if (summary.status != RunStatus::Refused) {
+        FinishRun(summary);
+    }
+    EndBusy();
+}
+
+void MainWindow::FinishRun(const RunSummary& summary) {
+    m_model->entriesChanged(0, m_loaded.plan.empty() ? 0 : m_loaded.plan.size() - 1);
+    m_state.listPending = false;
+    SetCommandsEnabled(false);
+    // The first failure, to scroll to while the list still shows it.
+    std::size_t firstFailed = SIZE_MAX;
+    for (std::size_t i = 0; i < m_loaded.plan.size() && firstFailed == SIZE_MAX; ++i) {
+        if (m_loaded.plan.entry(i).result == Result::Failed) {
+            firstFailed = i;
+        }
+    }
+    ShowFigures();
+    if (m_state.options.clear) {
+        clearList();
+    }
+    if (m_loaded.plan.kind() == PlanKind::Conversion && summary.status == RunStatus::Completed &&
+        summary.failed > 0) {
+        if (!m_state.options.clear && firstFailed != SIZE_MAX) {
+            m_list->scrollTo(m_model->index(m_model->rowOfEntry(firstFailed)),
+                             QAbstractItemView::EnsureVisible);
+        }
+        m_services.prompter->tell(std::string(Tr(texts::RenameFailed)) + "   (" +
+                                      std::to_string(summary.failed) + ")",
+                                  MessageKind::Information);
+    }
+}
+
+// --- What the window shows of the engine's work ---------------------------------------------
+
+void MainWindow::ShowFigures() {
+    // The names still to rename: every name that changes, less those done.
+    std::int64_t pending = 0;
+    if (m_model->rowCount() > 0) {
+        for (const PlanEntry& e : m_loaded.plan.entries()) {
+            const bool changes = m_loaded.plan.kind() == PlanKind::Restore ||
+                                 e.verdict != Verdict::Unchanged;
+            pending += changes && e.result != Result::Renamed &&
+                               e.result != Result::AlreadyRestored
+                           ? 1
+                           : 0;
+        }
+    }
+    m_state.pendingCount = static_cast<std::int32_t>(pending);
+    m_status->setTotal(m_totalText);
+    m_status->setPending(FromUtf8(FormatCount(pending)));
 }
 
 bool MainWindow::promptShown() const {
     return m_work->currentWidget() != m_list;
 }
 
-void MainWindow::setTotalText(std::string_view text) {
-    m_totalText = FromUtf8(text);
-    ScheduleFlush();
-}
-
-void MainWindow::setPendingCount(std::int32_t count) {
-    m_pendingCount = count;
-    ScheduleFlush();
-}
-
-void MainWindow::repaintNow() {
-    m_status->showHint({});
-    FlushView();
-    m_status->repaint();
-}
-
-void MainWindow::setCommandsEnabled(bool enabled) {
+void MainWindow::SetCommandsEnabled(bool enabled) {
     action("mnNew")->setEnabled(enabled);
     action("mnGo")->setEnabled(enabled);
     m_toolbar->setGoEnabled(enabled);
 }
 
-void MainWindow::refreshPathLabel() {
+void MainWindow::RefreshPathLabel() {
     m_status->refitPath(FromUtf8(m_state.workingFolder));
 }
 
-std::int32_t MainWindow::systemIconIndex(std::string_view, std::string_view name) {
-    // Looked up once per extension: a folder of 100,000 files holds only a few.
-    const std::size_t dot = name.rfind('.');
-    std::string extension;
-    if (dot != std::string_view::npos && dot > 0 && dot + 1 < name.size()) {
-        extension.assign(name.substr(dot + 1));
-        for (char& c : extension) {
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c + 32);
-            }
-        }
-    }
-    const auto found = m_iconByExtension.find(extension);
-    if (found != m_iconByExtension.end()) {
-        return found->second;
-    }
-    const std::int32_t index = FileIconList::instance().indexForFile(FromUtf8(name));
-    m_iconByExtension.emplace(std::move(extension), index);
-    return index;
-}
-
-std::int32_t MainWindow::resultIcon(bool succeeded) {
-    return m_resultIcons[succeeded ? 1 : 0];
-}
-
 bool MainWindow::clearList() {
-    if (m_state.listPending && !m_services.prompter->messageDialogAt(
-                                   Tr(texts::mainwin::ClearListQuestion), MessageKind::Question)) {
+    if (m_state.listPending && !m_services.prompter->ask(Tr(texts::mainwin::ClearListQuestion))) {
         return false;
     }
     m_model->clear();
+    m_loaded.clear();
     m_totalText = QStringLiteral("0");
-    m_pendingCount = 0;
     m_status->setTotal(m_totalText);
     m_status->setPending(m_totalText);
     m_state.pendingCount = 0;
     m_state.listPending = false;
-    setCommandsEnabled(false);
+    SetCommandsEnabled(false);
     return true;
 }
 
@@ -634,7 +706,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::FirstActivation() {
     m_activated = true;
-    refreshPathLabel();
+    RefreshPathLabel();
     if (m_services.firstActivated) {
         m_services.firstActivated();
     }
@@ -646,7 +718,7 @@ void MainWindow::FirstActivation() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    refreshPathLabel();
+    RefreshPathLabel();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -655,8 +727,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!m_closing) {
-        if (m_state.listPending && !m_services.prompter->messageDialogAt(
-                                       Tr(texts::mainwin::CloseQuestion), MessageKind::Question)) {
+        if (m_state.listPending && !m_services.prompter->ask(Tr(texts::mainwin::CloseQuestion))) {
             event->ignore();
             return;
         }

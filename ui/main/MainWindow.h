@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
-#include "engine/Engine.h"
-#include "engine/ResultView.h"
+#include "engine/Run.h"
+#include "engine/Sources.h"
+#include "engine/WorkState.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +31,7 @@ class SourceChooser;
 struct MainWindowServices {
     FileSystem* fileSystem = nullptr;
     Prompter* prompter = nullptr;
-    ProgressSink* progress = nullptr;
+    RunEvents* progress = nullptr;
     SourceChooser* sources = nullptr;
     std::function<bool()> confirmExit;     // Escape's question; closes only on true
     std::function<void()> showOptions;     // the options dialog
@@ -40,9 +40,9 @@ struct MainWindowServices {
 };
 
 // The program's working window: menus, toolbar, the prompt or the list of names, and the
-// status bar. It gives the engine its list, figures and commands (ResultView) and wires the
-// commands to the engine's passes; the passes themselves live in the engine.
-class MainWindow final : public QWidget, public ResultView {
+// status bar. It wires the commands to the engine's loads and runs and shows their plan;
+// the passes themselves live in the engine.
+class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     MainWindow(WorkState& state, MainWindowServices services, QWidget* parent = nullptr);
@@ -58,21 +58,13 @@ public:
     void openOptions();
     void applyLanguage();
 
-    // ResultView.
-    std::int32_t addRow(std::string_view caption, std::int32_t image, std::int32_t data) override;
-    void setRowImage(std::int32_t row, std::int32_t image) override;
-    void setRowNote(std::int32_t row, std::string_view note) override;
-    void makeRowVisible(std::int32_t row) override;
-    void relayoutList() override;
-    void showList() override;
-    void setTotalText(std::string_view text) override;
-    void setPendingCount(std::int32_t count) override;
-    void repaintNow() override;
-    void setCommandsEnabled(bool enabled) override;
-    void refreshPathLabel() override;
-    std::int32_t systemIconIndex(std::string_view folder, std::string_view name) override;
-    std::int32_t resultIcon(bool succeeded) override;
-    bool clearList() override;
+    // Loads a folder, or files of one folder (conversion), or a name database (restore), as
+    // the File(s)... and Folder... commands do once their dialog has answered.
+    void loadFolder(const QString& folder);
+    void loadFiles(const QStringList& files);
+    void loadDatabase(const QString& path);
+    // ClearList: asks first while a list is pending; false when the user keeps the list.
+    bool clearList();
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
@@ -85,7 +77,7 @@ public:
     bool promptShown() const;
     bool activated() const { return m_activated; }
     QAction* action(const char* name) const;
-    Engine& engine() { return *m_engine; }
+    const LoadedNames& loaded() const { return m_loaded; }
 
 protected:
     bool event(QEvent* event) override;
@@ -99,8 +91,11 @@ private:
     void FirstActivation();
     void ShowLoadPopup(QAbstractButton* button);
     void ApplyModeTexts();
-    void FlushView();
-    void ScheduleFlush();
+    void ShowLoaded(const QString& total);
+    void FinishRun(const RunSummary& summary);
+    void SetCommandsEnabled(bool enabled);
+    void RefreshPathLabel();
+    void ShowFigures();
     bool BeginBusy();
     void EndBusy();
     QString Caption() const;
@@ -109,7 +104,11 @@ private:
     MainWindowServices m_services;
     std::unique_ptr<FileSystem> m_ownFileSystem;
     std::unique_ptr<SourceChooser> m_ownSources;
-    std::unique_ptr<Engine> m_engine;
+    class RunListener;
+    std::unique_ptr<RunListener> m_listener;
+    std::unique_ptr<RunContext> m_context;
+    LoadedNames m_loaded;
+    std::string m_loadedFrom;  // the path the loaded folder was reached by
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_languageMenu = nullptr;
@@ -122,11 +121,7 @@ private:
     RowDelegate* m_delegate = nullptr;
     MainStatusBar* m_status = nullptr;
 
-    std::int32_t m_resultIcons[2] = {-1, -1};
-    std::unordered_map<std::string, std::int32_t> m_iconByExtension;
     QString m_totalText = QStringLiteral("0");
-    std::int32_t m_pendingCount = 0;
-    bool m_flushScheduled = false;
     bool m_activated = false;
     bool m_busy = false;
     bool m_closing = false;

@@ -170,3 +170,21 @@ QIcon DoneResultIcon() {
 }
 
 }  // namespace orvanta
+
+namespace orvanta {
+
+QIcon WarningResultIcon() {
+    // An amber triangle with an exclamation mark: the rename will fail.
+    QPixmap pixmap = Canvas();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(150, 80, 0));
+    p.setBrush(QColor(250, 170, 20));
+    p.drawPolygon(QPolygonF({{8, 1}, {15.5, 15}, {0.5, 15}}));
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 5.5), QPointF(8, 10));
+    p.drawPoint(QPointF(8, 12.8));
+    return QIcon(pixmap);
+}
+
+}  // namespace orvanta

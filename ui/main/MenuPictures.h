@@ -15,5 +15,6 @@ QIcon GoButtonPicture();
 // The two result icons of the list: a red cross (failed) and a green tick (done).
 QIcon ErrorResultIcon();
 QIcon DoneResultIcon();
+QIcon WarningResultIcon();
 
 }  // namespace orvanta

@@ -2,55 +2,64 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <cstdint>
 #include <vector>
+
+#include "engine/Plan.h"
 
 namespace orvanta {
 
 class FileIconList;
 
-// The rows of the list of names: a caption, an icon index and the row's kind, plus why a
-// file could not be renamed. Rows are added in batches: addRow() only stores them and
-// flush() shows everything added or changed since the last flush in one step, so that a pass
-// over 100,000 files does not signal the view 100,000 times.
+// The list of names as rows, computed from a plan when they are painted: a name that changes
+// gives a row for its current name and one for its new name, a name that stays one greyed
+// row. Nothing per row is stored but the plan itself, so a million names cost little more
+// than the names. The model reads the plan it is given until it is cleared or given another.
 class ResultListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { RowKindRole = Qt::UserRole + 1, ImageIndexRole };
+    enum Role {
+        RowKindRole = Qt::UserRole + 1,  // 0 current name, 1 new name, -2 a name that stays
+        ImageIndexRole,                  // position in the icon list, -1 for none
+        WarningRole,                     // the new name of a file whose rename will fail
+    };
+    enum RowKind { SourceRow = 0, NewNameRow = 1, UnchangedRow = -2 };
 
     explicit ResultListModel(FileIconList& icons, QObject* parent = nullptr);
+
+    // The icons of a failed and a done rename, and of a rename that will fail.
+    void setResultIcons(int failed, int done, int warning);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Returns the index the row will have.
-    int addRow(QString caption, int image, int kind);
-    void setRowImage(int row, int image);
-    void setRowNote(int row, QString note);
-    void flush();
-    void clear();
+    // Shows the plan's entries; nullptr shows nothing.
+    void setPlan(const Plan* plan);
+    // The results of entries first..last (inclusive) have changed.
+    void entriesChanged(std::size_t first, std::size_t last);
+    void clear() { setPlan(nullptr); }
 
-    // Everything stored, shown or not yet.
-    int storedRows() const { return static_cast<int>(m_rows.size()); }
-    int rowImage(int row) const { return m_rows[static_cast<std::size_t>(row)].image; }
-    int rowKind(int row) const { return m_rows[static_cast<std::size_t>(row)].kind; }
-    const QString& rowCaption(int row) const {
-        return m_rows[static_cast<std::size_t>(row)].caption;
-    }
-    const QString& rowNote(int row) const { return m_rows[static_cast<std::size_t>(row)].note; }
+    // The first row of an entry, and the entry of a row.
+    int rowOfEntry(std::size_t entry) const;
+    std::size_t entryOfRow(int row) const;
+
+    // What a row shows, for the program's tests.
+    int rowKind(int row) const;
+    int rowImage(int row) const;
+    QString rowCaption(int row) const;
+    QString rowNote(int row) const;
 
 private:
-    struct Row {
-        QString caption;
-        int image;
-        int kind;
-        QString note;
-    };
+    bool twoRows(std::size_t entry) const;
 
     FileIconList& m_icons;
-    std::vector<Row> m_rows;
-    int m_shown = 0;  // rows the view knows of
-    int m_dirtyFirst = -1;
-    int m_dirtyLast = -1;
+    const Plan* m_plan = nullptr;
+    // Conversion: the first row of each entry (names that stay take one row).
+    std::vector<std::uint32_t> m_firstRow;
+    int m_rows = 0;
+    int m_failedIcon = -1;
+    int m_doneIcon = -1;
+    int m_warningIcon = -1;
 };
 
 }  // namespace orvanta

@@ -14,7 +14,9 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     const int kind = index.data(ResultListModel::RowKindRole).toInt();
     const RowLook look = LookForRow(kind, m_highlightSources, option->font);
     option->font = look.font;
-    option->palette.setColor(QPalette::Text, look.text);
+    option->palette.setColor(QPalette::Text, index.data(ResultListModel::WarningRole).toBool()
+                                                 ? WarningText()
+                                                 : look.text);
     if (look.background.isValid()) {
         option->backgroundBrush = look.background;
     }

@@ -12,6 +12,10 @@ constexpr int kSourceRow = 0;
 constexpr int kNewNameRow = 1;
 }  // namespace
 
+QColor WarningText() {
+    return QColor(204, 85, 0);
+}
+
 QFont ListFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);

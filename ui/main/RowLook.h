@@ -16,6 +16,10 @@ struct RowLook {
 
 RowLook LookForRow(int rowKind, bool highlightSources, const QFont& listFont);
 
+// The colour of a new name whose rename will fail: burnt orange, which reads as a warning
+// on the list's pale yellow.
+QColor WarningText();
+
 // The list's font: Tahoma, 13 pixels.
 QFont ListFont();
 

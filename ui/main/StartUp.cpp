@@ -21,8 +21,8 @@
 #include "ui/lang/Settings.h"
 #include "ui/main/AlreadyRunningWindow.h"
 #include "ui/main/ApplicationIcon.h"
-#include "ui/main/FileIconList.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MenuPictures.h"
 #include "ui/main/SourceChooser.h"
 #include "ui/main/SplashWindow.h"
 
@@ -93,10 +93,8 @@ int RunOrvanta(int argc, char** argv) {
     };
     services.showOptions = [&state, &window] {
         // The options show their states with the list's own result icons.
-        const FileIconList& icons = FileIconList::instance();
         ShowOptionsDialog(OwnerAreaOf(window.get()), state.options,
-                          OptionStatePictures{icons.icon(window->resultIcon(false)),
-                                              icons.icon(window->resultIcon(true))});
+                          OptionStatePictures{ErrorResultIcon(), DoneResultIcon()});
     };
     window = std::make_unique<MainWindow>(state, services);
     prompter = DialogPrompter(window.get());

@@ -1,0 +1,93 @@
+#include "cli/Escape.h"
+
+#include <cstdio>
+
+#include "platform/Utf8.h"
+
+namespace orvanta::cli {
+
+namespace {
+
+// Characters that a terminal acts on or that change how the line reads.
+bool IsUnsafe(char32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C ||
+           cp == 0x200E || cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
+
+void AppendHexByte(std::string& out, unsigned char byte, const char* prefix) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s%02x", prefix, byte);
+    out += buffer;
+}
+
+}  // namespace
+
+std::string EscapeName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t start = i;
+        char32_t cp = 0;
+        if (!utf8::Decode(name, i, cp)) {
+            AppendHexByte(out, static_cast<unsigned char>(name[start]), "\\x");
+            i = start + 1;
+            continue;
+        }
+        if (cp == '\\') {
+            out += "\\\\";
+        } else if (IsUnsafe(cp)) {
+            for (std::size_t k = start; k < i; ++k) {
+                AppendHexByte(out, static_cast<unsigned char>(name[k]), "\\x");
+            }
+        } else {
+            out.append(name, start, i - start);
+        }
+    }
+    return out;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        char32_t cp = 0;
+        if (!utf8::Decode(text, i, cp)) {
+            AppendHexByte(out, static_cast<unsigned char>(text[start]), "\\udc");
+            i = start + 1;
+            continue;
+        }
+        switch (cp) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 ||
+                    cp == 0x2029) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(cp));
+                    out += buffer;
+                } else {
+                    out.append(text, start, i - start);
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,453 @@
+// The conversion: the preview that works out the new names and the run that renames the
+// files, writing the name database and the report.
+
+#include "engine/Conversion.h"
+
+#include <cerrno>
+#include <memory>
+
+#include "engine/FileNames.h"
+#include "engine/NameDatabase.h"
+#include "engine/Outputs.h"
+#include "engine/Transliterate.h"
+#include "platform/Cp1251.h"
+#include "platform/Utf8.h"
+#include "texts/TextFormat.h"
+#include "texts/Texts.h"
+
+namespace orvanta {
+
+namespace {
+
+// Far above any real database (a record per file of a folder), low enough to read at once.
+constexpr std::uint64_t kMaxDatabaseBytes = 256ull << 20;
+
+// Whether the database's extension table can hold an extension exactly.
+bool ExtensionStorable(std::string_view extension, std::string& scratch) {
+    return Utf8ToCp1251(extension, scratch) && scratch.find_first_of("\r\n") == std::string::npos;
+}
+
+// Whether the database can hold a base name exactly; encoded receives its bytes.
+bool BaseStorable(std::string_view base, std::string& encoded) {
+    return Utf8ToCp1251(base, encoded) && encoded.size() <= kDatabaseFieldLimit;
+}
+
+// A record of an earlier database that still names a converted file.
+struct CarriedRecord {
+    std::string formerBase;  // Windows-1251
+    std::uint32_t key = 0;   // the extension's key in the new database's list
+};
+
+// The parts of the new database before its records, and how plan extensions are numbered
+// in it.
+struct DatabaseLayout {
+    std::string folder;  // Windows-1251
+    std::string table;   // the extensions joined with CR
+    ExtensionList extensions;
+    std::vector<std::uint32_t> numberOfPlanExtension;  // plan number -> database number
+    std::vector<bool> storable;                        // per database number
+    std::vector<CarriedRecord> carried;
+};
+
+// Reads the database that is about to be replaced and keeps the records whose files still
+// carry their converted names, so that one restore still gives every name back.
+std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder& folder,
+                                                                    const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> out;  // base, extension (Windows-1251)
+    std::string file;
+    if (folder.fs().readFile(folder.handle(), name, kMaxDatabaseBytes, file) != 0) {
+        return out;
+    }
+    DatabaseHead head;
+    if (ReadDatabaseHead(file, head) != DatabaseReadStatus::Ok ||
+        !SameStoredFolder(head.folder, Utf8ToCp1251Lossy(folder.path()))) {
+        return out;
+    }
+    std::string base;
+    std::string current;
+    RecordDamage damage;
+    ForEachDatabaseRecord(file, head.recordsStart, damage,
+                          [&](std::string_view scrambled, std::uint8_t number) {
+                              if (number > head.extensions.size()) {
+                                  return;
+                              }
+                              UnscrambleNameInto(scrambled, base);
+                              const std::string extension =
+                                  number == 0 ? std::string() : head.extensions[number - 1];
+                              TransliterateInto(Cp1251ToUtf8(base), current);
+                              if (number != 0) {
+                                  current += '.';
+                                  current += Cp1251ToUtf8(extension);
+                              }
+                              FileStatus status;
+                              if (IsPlainFileName(current) &&
+                                  folder.fs().status(folder.handle(), current, status) == 0 &&
+                                  status.exists) {
+                                  out.emplace_back(base, extension);
+                              }
+                          });
+    return out;
+}
+
+// Works out the database's head; false (after telling the user) when it cannot hold it.
+bool LayOutDatabase(const Folder& folder, const Plan& plan,
+                    const std::vector<std::pair<std::string, std::string>>& carried,
+                    DatabaseLayout& layout, Prompter& prompter) {
+    // The folder is only compared on loading, so characters the code page lacks may be
+    // replaced; the same replacement happens there.
+    layout.folder = Utf8ToCp1251Lossy(folder.path());
+    if (layout.folder.size() > kDatabaseFieldLimit) {
+        prompter.tell(FormatText(Tr(texts::FolderTooLong), {std::to_string(layout.folder.size())}),
+                      MessageKind::Error);
+        return false;
+    }
+    const ExtensionList& planExtensions = plan.extensions();
+    layout.extensions.reset();
+    std::vector<std::uint32_t> planKeys(planExtensions.size(), 0);
+    for (std::size_t i = 1; i < planExtensions.size(); ++i) {
+        planKeys[i] = layout.extensions.add(planExtensions.at(i));
+    }
+    layout.carried.reserve(carried.size());
+    for (const auto& [base, extension] : carried) {
+        layout.carried.push_back({base, layout.extensions.add(Cp1251ToUtf8(extension))});
+    }
+    layout.extensions.finish();
+    layout.numberOfPlanExtension.assign(planExtensions.size(), 0);
+    for (std::size_t i = 1; i < planExtensions.size(); ++i) {
+        layout.numberOfPlanExtension[i] = layout.extensions.numberOf(planKeys[i]);
+    }
+    for (CarriedRecord& record : layout.carried) {
+        record.key = layout.extensions.numberOf(record.key);
+    }
+
+    const std::size_t count = layout.extensions.size() - 1;
+    if (count > kDatabaseFieldLimit) {
+        prompter.tell(FormatText(Tr(texts::TooManyExtensions), {std::to_string(count)}),
+                      MessageKind::Error);
+        return false;
+    }
+    layout.storable.assign(layout.extensions.size(), true);
+    std::string encoded;
+    for (std::size_t i = 1; i < layout.extensions.size(); ++i) {
+        const std::string& extension = layout.extensions.at(i);
+        if (!ExtensionStorable(extension, encoded)) {
+            // Kept in the table so the numbers stay right; no file with it is renamed.
+            layout.storable[i] = false;
+            encoded = Utf8ToCp1251Lossy(extension);
+            for (char& c : encoded) {
+                if (c == '\r' || c == '\n') {
+                    c = '?';
+                }
+            }
+        }
+        if (i > 1) {
+            layout.table += '\r';
+        }
+        layout.table += encoded;
+    }
+    if (layout.table.size() > kDatabaseFieldLimit) {
+        prompter.tell(
+            FormatText(Tr(texts::ExtensionTableTooLong), {std::to_string(layout.table.size())}),
+            MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+void Fail(PlanEntry& entry, Reason reason, SysError error, RunSummary& summary) {
+    entry.result = Result::Failed;
+    entry.failure = reason;
+    entry.error = error;
+    ++summary.failed;
+}
+
+void ClearResults(Plan& plan) {
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        PlanEntry& e = plan.entry(i);
+        e.result = Result::NotRun;
+        e.failure = Reason::None;
+        e.error = 0;
+    }
+}
+
+}  // namespace
+
+void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
+    Plan& plan = loaded.plan;
+    const Folder& folder = *loaded.folder;
+    FileSystem& fs = folder.fs();
+    const std::string reportName = context.reportName();
+    const std::string databaseName = context.databaseName();
+    const std::size_t maxName = fs.maxNameLength(folder.handle());
+
+    ExtensionList& extensions = plan.extensions();
+    extensions.reset();
+    std::vector<bool> storable{true};  // per extension key
+
+    // What the renames predicted so far change: names freed and names taken.
+    NameSet changes;
+    auto exists = [&](const std::string& name) {
+        FileStatus status;
+        return fs.status(folder.handle(), name, status) == 0 && status.exists;
+    };
+    auto occupied = [&](const std::string& name, bool& byPlan) {
+        byPlan = false;
+        const std::uint64_t hash = NameSet::Hash(name);
+        switch (changes.findHash(hash)) {
+            case NameSet::State::Added:
+                byPlan = true;
+                return true;
+            case NameSet::State::Freed:
+                return false;
+            default:
+                break;
+        }
+        return loaded.listed ? loaded.present.findHash(hash) != NameSet::State::Absent
+                             : exists(name);
+    };
+
+    context.events.passStarted(Pass::Preview, plan.size());
+    std::string newBase;
+    std::string newName;
+    std::string name;
+    std::string scratch;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        context.events.entryStarted(i);
+        PlanEntry& e = plan.entry(i);
+        e.verdict = Verdict::Unchanged;
+        e.reason = Reason::None;
+        e.extension = 0;
+        e.result = Result::NotRun;
+        e.failure = Reason::None;
+        e.error = 0;
+        name.assign(plan.storedName(i));
+        const NameParts parts = SplitFileName(name);
+        e.baseLength = static_cast<std::uint16_t>(parts.base.size());
+        // A name that is not valid text is shown as it is and never renamed.
+        if (!utf8::IsValid(name)) {
+            continue;
+        }
+        TransliterateInto(parts.base, newBase);
+        if (newBase == parts.base) {
+            continue;
+        }
+        e.verdict = Verdict::Rename;
+        const std::uint32_t key = extensions.add(parts.extension);
+        if (key >= storable.size()) {
+            storable.push_back(ExtensionStorable(parts.extension, scratch));
+        }
+        e.extension = key;
+        newName.assign(newBase).append(name, parts.base.size());
+
+        auto willFail = [&](Reason reason) {
+            e.verdict = Verdict::WillFail;
+            e.reason = reason;
+        };
+        bool byPlan = false;
+        if (newName == reportName || newName == databaseName) {
+            willFail(Reason::ReservedName);
+        } else if (backup && (!storable[key] || !BaseStorable(parts.base, scratch))) {
+            willFail(Reason::NotRecordable);
+        } else if (newName.size() > maxName) {
+            willFail(Reason::TooLong);
+        } else if (!loaded.listed && !exists(name)) {
+            willFail(Reason::Gone);
+        } else if (occupied(newName, byPlan)) {
+            willFail(byPlan ? Reason::SameTarget : Reason::NameTaken);
+        }
+        if (e.verdict == Verdict::Rename) {
+            changes.set(name, NameSet::State::Freed);
+            changes.set(newName, NameSet::State::Added);
+        }
+    }
+
+    // Extensions added later may have moved earlier ones: number them now.
+    extensions.finish();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        PlanEntry& e = plan.entry(i);
+        if (e.verdict != Verdict::Unchanged) {
+            e.extension = extensions.numberOf(e.extension);
+        }
+    }
+    context.events.passFinished(Pass::Preview);
+}
+
+RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context) {
+    RunSummary summary;
+    Plan& plan = loaded.plan;
+    const Folder& folder = *loaded.folder;
+    FileSystem& fs = folder.fs();
+    Prompter& prompter = context.prompter;
+    const std::string reportName = context.reportName();
+    const std::string databaseName = context.databaseName();
+    const std::vector<std::string> outputs = {databaseName, reportName};
+
+    // One run per folder at a time.
+    const FolderLock lock(*loaded.folder);
+    if (TellIfBusy(lock.error(), folder, prompter)) {
+        return summary;
+    }
+    RemoveLeftovers(folder, loaded.listed ? loaded.partFiles : FindLeftovers(folder, outputs),
+                    outputs);
+    loaded.partFiles.clear();
+
+    std::optional<FileIdentity> reportReplacing;
+    std::unique_ptr<ReportDocument> report;
+    if (options.report) {
+        if (!ClearOutputName(folder, reportName, Tr(texts::ReportFileArg), ".RTF", prompter,
+                             reportReplacing)) {
+            return summary;
+        }
+        report = std::make_unique<ReportDocument>(context.environment.pixelsPerInch,
+                                                  context.environment.measure);
+        report->start(context.environment.today(), folder.path());
+    }
+
+    std::size_t planned = 0;
+    for (const PlanEntry& e : plan.entries()) {
+        planned += e.verdict != Verdict::Unchanged ? 1 : 0;
+    }
+
+    std::unique_ptr<OutputFile> database;
+    DatabaseLayout layout;
+    if (options.backup) {
+        std::optional<FileIdentity> replacing;
+        if (!ClearOutputName(folder, databaseName, Tr(texts::DatabaseFileArg), ".VESK", prompter,
+                             replacing)) {
+            return summary;
+        }
+        const auto carried = replacing ? ReadStillConverted(folder, databaseName)
+                                       : std::vector<std::pair<std::string, std::string>>();
+        if (!LayOutDatabase(folder, plan, carried, layout, prompter)) {
+            return summary;
+        }
+        DatabaseHeader header;
+        header.plannedCount =
+            static_cast<std::uint16_t>((planned + layout.carried.size()) & 0xFFFF);
+        header.extensionTableLength = static_cast<std::uint8_t>(layout.table.size());
+        header.folderLength = static_cast<std::uint8_t>(layout.folder.size());
+        std::string head = EncodeDatabaseHeader(header) + ScrambleName(layout.folder) + layout.table;
+        std::string record;
+        for (const CarriedRecord& carriedRecord : layout.carried) {
+            EncodeNameRecordInto(carriedRecord.formerBase,
+                                 static_cast<std::uint8_t>(carriedRecord.key), record);
+            head += record;
+        }
+        layout.carried.clear();
+        SysError error = fs.createOutput(folder.handle(), databaseName, true, database);
+        if (error == 0) {
+            error = database->append(head);
+        }
+        // Only a complete head replaces an earlier database, and only the one agreed on.
+        if (error == 0) {
+            error = database->sync();
+        }
+        if (error == 0) {
+            error = database->commit(replacing);
+        }
+        if (error != 0) {
+            database.reset();
+            prompter.tell(error == EEXIST
+                              ? FormatText(Tr(texts::OutputChanged), {databaseName})
+                              : FormatText(Tr(texts::DatabaseCreateFailed),
+                                           {databaseName, SystemErrorText(error)}),
+                          MessageKind::Error);
+            return summary;
+        }
+        // The database's own name must outlast a power cut before any file changes.
+        fs.syncFolder(folder.handle());
+    }
+
+    summary.status = RunStatus::Completed;
+    ClearResults(plan);
+    context.events.passStarted(Pass::Conversion, planned);
+    SysError writeError = 0;
+    std::size_t number = 0;  // position among the names that change, from 1
+    std::string encodedBase;
+    std::string record;
+    std::string oldName;
+    std::string newName;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        PlanEntry& e = plan.entry(i);
+        if (e.verdict == Verdict::Unchanged) {
+            e.result = Result::Unchanged;
+            ++summary.unchanged;
+            continue;
+        }
+        ++number;
+        context.events.entryStarted(i);
+        plan.sourceName(i, oldName);
+        plan.targetName(i, newName);
+        // Outputs are never made by a rename: they would replace it at the end, or a restore
+        // would take it for the program's own.
+        if (newName == reportName || newName == databaseName) {
+            Fail(e, Reason::ReservedName, 0, summary);
+            continue;
+        }
+
+        // The record goes in before the rename, so that a renamed file always has one.
+        std::uint64_t recordStart = 0;
+        if (database) {
+            if (!BaseStorable(plan.base(i), encodedBase) ||
+                !layout.storable[layout.numberOfPlanExtension[e.extension]]) {
+                Fail(e, Reason::NotRecordable, 0, summary);
+                continue;
+            }
+            recordStart = database->size();
+            EncodeNameRecordInto(
+                encodedBase,
+                static_cast<std::uint8_t>(layout.numberOfPlanExtension[e.extension]), record);
+            writeError = database->append(record);
+            if (writeError != 0) {
+                Fail(e, Reason::DatabaseStopped, writeError, summary);
+                break;
+            }
+        }
+
+        const SysError error = fs.renameNoReplace(folder.handle(), oldName, newName);
+        if (error == 0) {
+            e.result = Result::Renamed;
+            ++summary.renamed;
+            if (report) {
+                report->appendFile(static_cast<int>(number), oldName, newName);
+            }
+        } else {
+            if (database) {
+                // Should this fail too, the record stays: restoring it finds no such file
+                // (or its former name taken) and changes nothing.
+                database->truncate(recordStart);
+            }
+            Fail(e, Reason::SystemError, error, summary);
+        }
+    }
+    context.events.passFinished(Pass::Conversion);
+
+    // The end of the run: the records reach the disk, the report is written.
+    if (writeError != 0) {
+        summary.status = RunStatus::Stopped;
+        prompter.tell(FormatText(Tr(texts::DatabaseWriteFailed), {SystemErrorText(writeError)}),
+                      MessageKind::Error);
+    }
+    if (database) {
+        if (const SysError error = database->sync(); error != 0) {
+            summary.databaseSyncFailed = true;
+            prompter.tell(FormatText(Tr(texts::DatabaseSyncFailed), {SystemErrorText(error)}),
+                          MessageKind::Error);
+        }
+        database.reset();
+    }
+    if (report) {
+        const SysError error = WriteOutput(folder, reportName, report->toRtf(), reportReplacing);
+        report.reset();
+        if (error != 0) {
+            summary.reportFailed = true;
+            prompter.tell(error == EEXIST ? FormatText(Tr(texts::ReportAppeared), {reportName})
+                                          : FormatText(Tr(texts::ReportSaveFailed),
+                                                       {reportName, SystemErrorText(error)}),
+                          MessageKind::Error);
+        }
+    }
+    return summary;
+}
+
+}  // namespace orvanta

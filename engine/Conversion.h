@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Run.h"
+#include "engine/Sources.h"
+
+namespace orvanta {
+
+// Works out, for each loaded name in the order the run takes them, its new name and whether
+// renaming it will succeed: a new name taken by a file that stays, two names that convert to
+// the same new name, a name the database cannot record while it is on, a name too long for
+// the file system, a file that is gone. Changes nothing on disk.
+void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context);
+
+// Renames the previewed names in their order, each one's record written to the name database
+// before its rename, and writes the report, as the options say. Every name is tried; none
+// replaces a file.
+RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context);
+
+}  // namespace orvanta

@@ -1,0 +1,315 @@
+// The restore: the database load that lists the converted files and the run that gives them
+// their former names back.
+
+#include "engine/Restore.h"
+
+#include <cerrno>
+
+#include "engine/FileNames.h"
+#include "engine/NameDatabase.h"
+#include "engine/Outputs.h"
+#include "engine/Transliterate.h"
+#include "platform/Cp1251.h"
+#include "texts/TextFormat.h"
+#include "texts/Texts.h"
+
+namespace orvanta {
+
+namespace {
+
+// Far above any real database (a record per file of a folder), low enough to read at once.
+constexpr std::uint64_t kMaxDatabaseBytes = 256ull << 20;
+// A report lists every renamed file in a few lines; this is far above any real one.
+constexpr std::uint64_t kMaxReportBytes = 512ull << 20;
+
+std::uint64_t ContentHash(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+// Works out for each record, in order, whether its file carries the converted name, its
+// former name already, or neither.
+void PredictRestore(LoadedNames& loaded) {
+    Plan& plan = loaded.plan;
+    const Folder& folder = *loaded.folder;
+    FileSystem& fs = folder.fs();
+    const std::size_t maxName = fs.maxNameLength(folder.handle());
+    NameSet changes;
+    auto present = [&](const std::string& name) {
+        const std::uint64_t hash = NameSet::Hash(name);
+        switch (changes.findHash(hash)) {
+            case NameSet::State::Added:
+                return true;
+            case NameSet::State::Freed:
+                return false;
+            default:
+                break;
+        }
+        if (loaded.listed) {
+            return loaded.present.findHash(hash) != NameSet::State::Absent;
+        }
+        FileStatus status;
+        return fs.status(folder.handle(), name, status) == 0 && status.exists;
+    };
+    std::string current;
+    std::string former;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        PlanEntry& e = plan.entry(i);
+        if (e.verdict == Verdict::WillFail) {
+            continue;
+        }
+        plan.sourceName(i, current);
+        plan.targetName(i, former);
+        if (former.size() > maxName) {
+            e.verdict = Verdict::WillFail;
+            e.reason = Reason::TooLong;
+            continue;
+        }
+        const bool isCurrent = present(current);
+        const bool isFormer = present(former);
+        if (isCurrent && !isFormer) {
+            e.verdict = Verdict::Rename;
+            changes.set(current, NameSet::State::Freed);
+            changes.set(former, NameSet::State::Added);
+        } else if (!isCurrent && isFormer) {
+            e.verdict = Verdict::AlreadyRestored;
+        } else {
+            e.verdict = Verdict::WillFail;
+            e.reason = isCurrent ? Reason::NameTaken : Reason::Gone;
+        }
+    }
+}
+
+// Whether the report in the folder is the report of the conversion being restored: it names
+// this folder and the names restored.
+bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& plan) {
+    if (rtf.find(RtfEscape(folder.path())) == std::string_view::npos) {
+        return false;
+    }
+    std::string name;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const PlanEntry& e = plan.entry(i);
+        if (e.result != Result::Renamed && e.result != Result::AlreadyRestored) {
+            continue;
+        }
+        plan.targetName(i, name);
+        if (rtf.find(RtfEscape(name)) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+DatabaseLoadStatus LoadDatabase(FileSystem& fs, const std::string& path, LoadedNames& out,
+                                RunContext& context) {
+    Prompter& prompter = context.prompter;
+    out.clear();
+    out.plan = Plan(PlanKind::Restore);
+    const std::string name(NameOfPath(path));
+    std::unique_ptr<Folder> folder;
+    if (const SysError error = Folder::Open(fs, FolderOfPath(path), folder); error != 0) {
+        prompter.tell(
+            FormatText(Tr(texts::FolderOpenFailed), {FolderOfPath(path), SystemErrorText(error)}),
+            MessageKind::Error);
+        return DatabaseLoadStatus::CannotOpenFolder;
+    }
+    if (TellIfInUse(*folder, name, prompter)) {
+        return DatabaseLoadStatus::InUse;
+    }
+
+    std::string file;
+    DatabaseHead head;
+    const SysError readError = fs.readFile(folder->handle(), name, kMaxDatabaseBytes, file);
+    const DatabaseReadStatus status =
+        readError != 0 ? DatabaseReadStatus::BadHeader : ReadDatabaseHead(file, head);
+    if (status == DatabaseReadStatus::BadHeader) {
+        prompter.tell(name + '\r' + Tr(texts::IncorrectDatabaseHeader), MessageKind::Error);
+        return DatabaseLoadStatus::BadHeader;
+    }
+    if (status == DatabaseReadStatus::FolderCutShort) {
+        prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
+        return DatabaseLoadStatus::CutShort;
+    }
+    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(folder->path()))) {
+        prompter.tell(
+            FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}),
+            MessageKind::Error);
+        return DatabaseLoadStatus::ForeignFolder;
+    }
+    if (status == DatabaseReadStatus::TableCutShort) {
+        prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
+        return DatabaseLoadStatus::CutShort;
+    }
+
+    Plan& plan = out.plan;
+    for (const std::string& extension : head.extensions) {
+        plan.storedExtensions().push_back("." + Cp1251ToUtf8(extension));
+    }
+    DatabaseFacts& facts = plan.database();
+    facts.name = name;
+    facts.plannedCount = head.header.plannedCount;
+    facts.size = file.size();
+    facts.contentHash = ContentHash(file);
+
+    // Counted first, so that the entries are allocated once.
+    std::size_t records = 0;
+    RecordDamage counting;
+    ForEachDatabaseRecord(file, head.recordsStart, counting,
+                          [&](std::string_view, std::uint8_t) { ++records; });
+    std::string former;
+    std::string formerUtf8;
+    std::string current;
+    RecordDamage damage;
+    plan.reserve(records);
+    ForEachDatabaseRecord(
+        file, head.recordsStart, damage, [&](std::string_view scrambled, std::uint8_t number) {
+            UnscrambleNameInto(scrambled, former);
+            formerUtf8 = Cp1251ToUtf8(former);
+            PlanEntry& e = plan.add(formerUtf8);
+            e.extension = number;
+            e.verdict = Verdict::Rename;
+            if (number >= plan.storedExtensions().size()) {
+                e.verdict = Verdict::WillFail;
+                e.reason = Reason::BadExtensionNumber;
+                return;
+            }
+            // No record can name a file outside the folder.
+            TransliterateInto(formerUtf8, current);
+            current += plan.storedExtensions()[number];
+            formerUtf8 += plan.storedExtensions()[number];
+            if (!IsPlainFileName(current) || !IsPlainFileName(formerUtf8)) {
+                e.verdict = Verdict::WillFail;
+                e.reason = Reason::BadRecord;
+            }
+        });
+    file.clear();
+    file.shrink_to_fit();
+    facts.damage.lastRecordCutShort = damage.lastRecordCutShort;
+    facts.damage.badRecords = damage.emptyRecords;
+
+    context.events.passStarted(Pass::DatabaseLoad, plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        context.events.entryStarted(i);
+    }
+    out.folder = std::move(folder);
+    const SysError listError = fs.listFolder(
+        out.folder->handle(),
+        [&](const FolderEntry& entry) {
+            out.present.set(entry.name, NameSet::State::Present);
+            if (entry.name.size() > 5 && entry.name[0] == '.' &&
+                entry.name.substr(entry.name.size() - 5) == ".part") {
+                out.partFiles.emplace_back(entry.name);
+            }
+        },
+        false);
+    out.listed = listError == 0;
+    if (!out.listed) {
+        out.present.clear();
+        out.partFiles.clear();
+    }
+    PredictRestore(out);
+    out.present.clear();
+    out.listed = false;
+    context.events.passFinished(Pass::DatabaseLoad);
+
+    if (facts.damage.any()) {
+        prompter.tell(FormatText(Tr(texts::DatabaseDamaged), {name}), MessageKind::Error);
+    }
+    return DatabaseLoadStatus::Loaded;
+}
+
+RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& context) {
+    RunSummary summary;
+    Plan& plan = loaded.plan;
+    const Folder& folder = *loaded.folder;
+    FileSystem& fs = folder.fs();
+    Prompter& prompter = context.prompter;
+    const std::string reportName = context.reportName();
+    const std::string databaseName = context.databaseName();
+    const std::vector<std::string> outputs = {databaseName, reportName};
+
+    const FolderLock lock(*loaded.folder);
+    if (TellIfBusy(lock.error(), folder, prompter)) {
+        return summary;
+    }
+    RemoveLeftovers(folder, loaded.partFiles.empty() ? FindLeftovers(folder, outputs)
+                                                     : loaded.partFiles,
+                    outputs);
+    loaded.partFiles.clear();
+
+    summary.status = RunStatus::Completed;
+    summary.damaged = plan.database().damage.any();
+    context.events.passStarted(Pass::Restore, plan.size());
+    std::string current;
+    std::string former;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        context.events.entryStarted(i);
+        PlanEntry& e = plan.entry(i);
+        e.failure = Reason::None;
+        e.error = 0;
+        if (e.verdict == Verdict::WillFail &&
+            (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber ||
+             e.reason == Reason::TooLong)) {
+            e.result = Result::Failed;
+            e.failure = e.reason;
+            ++summary.failed;
+            continue;
+        }
+        plan.sourceName(i, current);
+        plan.targetName(i, former);
+        const SysError error = fs.renameNoReplace(folder.handle(), current, former);
+        if (error == 0) {
+            e.result = Result::Renamed;
+            ++summary.renamed;
+            continue;
+        }
+        // A file that carries its former name already came back in an earlier restore that
+        // did not finish (or its conversion's rename never reached the disk).
+        FileStatus formerStatus;
+        if (error == ENOENT && fs.status(folder.handle(), former, formerStatus) == 0 &&
+            formerStatus.exists) {
+            e.result = Result::AlreadyRestored;
+            ++summary.alreadyRestored;
+            continue;
+        }
+        e.result = Result::Failed;
+        e.failure = Reason::SystemError;
+        e.error = error;
+        ++summary.failed;
+    }
+    context.events.passFinished(Pass::Restore);
+
+    // The database is the only record of the former names of any file that did not come
+    // back, so it goes only after a complete restore whose renames have reached the disk.
+    const bool complete = summary.failed == 0 && !summary.damaged;
+    if (options.deleteAfterRestore && complete && fs.syncFolder(folder.handle()) == 0) {
+        std::string bytes;
+        if (fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes) == 0 &&
+            bytes.size() == plan.database().size &&
+            ContentHash(bytes) == plan.database().contentHash) {
+            const SysError error = fs.removeFile(folder.handle(), databaseName);
+            summary.databaseDeleted = error == 0;
+        }
+        bytes.clear();
+        FileStatus reportStatus;
+        if (fs.status(folder.handle(), reportName, reportStatus) == 0 && reportStatus.exists) {
+            if (fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes) == 0 &&
+                ReportBelongsTo(bytes, folder, plan)) {
+                summary.reportDeleted = fs.removeFile(folder.handle(), reportName) == 0;
+            } else {
+                summary.reportKept = true;
+                prompter.tell(FormatText(Tr(texts::ReportNotOurs), {reportName}),
+                              MessageKind::Information);
+            }
+        }
+    }
+    return summary;
+}
+
+}  // namespace orvanta
