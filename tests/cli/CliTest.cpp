@@ -3,8 +3,14 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "cli/CliApp.h"
+#include "cli/Escape.h"
 #include "platform/PosixFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
 
@@ -31,8 +37,9 @@ std::string Slurp(std::FILE* f) {
 }
 
 CliRun Invoke(const std::vector<std::string>& args, const std::string& input = {},
-              bool interactive = false) {
-    PosixFileSystem fs;
+              bool interactive = false, FileSystem* fileSystem = nullptr) {
+    PosixFileSystem real;
+    FileSystem& fs = fileSystem != nullptr ? *fileSystem : real;
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -80,7 +87,7 @@ TEST_F(Cli, PreviewChangesNothing) {
     const CliRun run = Invoke({"preview", folder.path()});
     EXPECT_EQ(run.code, 0);
     EXPECT_NE(run.out.find("Щука.txt\tWuka.txt\twill be renamed\n"), std::string::npos);
-    EXPECT_NE(run.out.find("2 to rename, 1 unchanged\n"), std::string::npos);
+    EXPECT_NE(run.out.find("2 to rename, 0 will fail, 1 unchanged\n"), std::string::npos);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"plain.txt", "Отчёт.DOC", "Щука.txt"}));
 }
 
@@ -169,8 +176,10 @@ TEST_F(Cli, ForeignAndDamagedDatabasesAreRefused) {
     other.write("Orvanta.vesk", folder.read("Orvanta.vesk"));
     CliRun run = Invoke({"restore", other.path() + "Orvanta.vesk"});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("This name database was written for another folder."),
-              std::string::npos);
+    EXPECT_NE(run.err.find("This name database was written for another folder:\n" +
+                           folder.path()),
+              std::string::npos)
+        << run.err;
 
     other.write("bad.vesk", "not a database");
     run = Invoke({"restore", other.path() + "bad.vesk"});
@@ -184,6 +193,180 @@ TEST_F(Cli, KeepLeavesTheDatabase) {
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(folder.exists("Orvanta.vesk"));
     EXPECT_TRUE(folder.exists("Orvanta.rtf"));
+}
+
+TEST_F(Cli, PreviewCountsTheRenamesThatWillFail) {
+    folder.write("Zhuki.txt", "taken");
+    folder.write("Жуки.txt", "beetles");
+    const CliRun run = Invoke({"preview", folder.path()});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("Жуки.txt\tZhuki.txt\twill fail: the new name is taken\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("2 to rename, 1 will fail, 2 unchanged\n"), std::string::npos);
+}
+
+TEST_F(Cli, LinesComeInNameOrder) {
+    folder.write("file10");
+    folder.write("File2");
+    const CliRun run = Invoke({"preview", folder.path()});
+    const std::size_t two = run.out.find("File2\t");
+    const std::size_t ten = run.out.find("file10\t");
+    const std::size_t plain = run.out.find("plain.txt\t");
+    ASSERT_NE(ten, std::string::npos);
+    EXPECT_LT(two, ten);
+    EXPECT_LT(ten, plain);
+}
+
+// Names that would break the one-line-per-file output, or act on a terminal, are escaped so
+// that each file stays one line and the exact name can be read back.
+TEST_F(Cli, ControlCharactersInNamesAreEscaped) {
+    folder.write("Щ\nука.txt");
+    folder.write("Щ\tab\x1b[31m.txt");
+    folder.write("back\\slash Ж");
+    const CliRun run = Invoke({"preview", folder.path()});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("Щ\\x0aука.txt\tW\\x0auka.txt\twill be renamed\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Щ\\x09ab\\x1b[31m.txt\tW\\x09ab\\x1b[31m.txt\t"), std::string::npos);
+    EXPECT_NE(run.out.find("back\\\\slash Ж\tback\\\\slash Zh\t"), std::string::npos);
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    std::size_t lines = 0;
+    for (const char c : run.out) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 7u);  // six files and the summary
+}
+
+TEST(CliEscape, NamesAreEscapedReversibly) {
+    EXPECT_EQ(cli::EscapeName("plain Щука"), "plain Щука");
+    EXPECT_EQ(cli::EscapeName("a\\b"), "a\\\\b");
+    EXPECT_EQ(cli::EscapeName("\x7f\r"), "\\x7f\\x0d");
+    EXPECT_EQ(cli::EscapeName("\xc2\x9b" "2J"), "\\xc2\\x9b2J");      // C1 control sequence introducer
+    EXPECT_EQ(cli::EscapeName("a\xe2\x80\xae" "b"), "a\\xe2\\x80\\xaeb");  // right-to-left override
+    EXPECT_EQ(cli::EscapeName("bad\xff"), "bad\\xff");
+    EXPECT_EQ(cli::JsonString("q\"\\\n\xff"), "\"q\\\"\\\\\\n\\udcff\"");
+}
+
+TEST_F(Cli, JsonOutputHasAnObjectPerFileAndASummary) {
+    folder.write("bad\xff.txt");
+    const CliRun run = Invoke({"convert", "--json", folder.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(R"({"old":"Щука.txt","new":"Wuka.txt","result":"renamed"})" "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"({"old":"bad\udcff.txt","new":"bad\udcff.txt","result":"unchanged"})"),
+              std::string::npos);
+    EXPECT_NE(run.out.find(R"({"summary":{"command":"convert","renamed":2,"failed":0,)"),
+              std::string::npos);
+    EXPECT_NE(run.out.find(R"("exit_status":0}})" "\n"), std::string::npos);
+}
+
+TEST_F(Cli, SamePathGivenTwiceIsOneFile) {
+    const std::string file = folder.path() + "Щука.txt";
+    const CliRun run = Invoke({"convert", "--no-backup", file, file});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("1 renamed, 0 failed\n"), std::string::npos) << run.out;
+}
+
+TEST_F(Cli, RestoreNamesOnlyWhatItDeleted) {
+    Invoke({"convert", folder.path()});
+    folder.write("Orvanta.rtf", "the user's own notes");
+    const CliRun run = Invoke({"restore", folder.path() + "Orvanta.vesk"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Deleted Orvanta.vesk.\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Orvanta.rtf and"), std::string::npos);
+    EXPECT_EQ(folder.read("Orvanta.rtf"), "the user's own notes");
+}
+
+TEST_F(Cli, DamagedDatabaseIsToldOnceAndKept) {
+    Invoke({"convert", folder.path()});
+    folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + std::string("\x05\x01" "ab", 4));
+    const CliRun run = Invoke({"restore", folder.path() + "Orvanta.vesk"});
+    EXPECT_EQ(run.code, 1);
+    const std::size_t first = run.err.find("damaged");
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("damaged", first + 1), std::string::npos);
+    EXPECT_TRUE(folder.exists("Щука.txt"));
+    EXPECT_TRUE(folder.exists("Orvanta.vesk"));
+}
+
+TEST_F(Cli, SecondRunOnALockedFolderIsRefused) {
+    const int handle = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(::flock(handle, LOCK_EX | LOCK_NB), 0);
+    const CliRun run = Invoke({"convert", folder.path()});
+    ::close(handle);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("Another run is working in the folder"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.exists("Щука.txt"));
+    EXPECT_FALSE(folder.exists("Orvanta.vesk"));
+}
+
+struct FaultCase {
+    const char* label;
+    std::vector<std::string> args;
+    FaultyFileSystem::Kind kind;
+    int at;
+    int listFailsAfter;
+    int code;
+    const char* errorText;
+};
+
+class CliFaults : public Cli, public ::testing::WithParamInterface<FaultCase> {};
+
+// A failing system call is a message and an exit status that says so, never a clean exit.
+TEST_P(CliFaults, FailureIsNeverReportedAsSuccess) {
+    const FaultCase& c = GetParam();
+    PosixFileSystem real;
+    FaultyFileSystem faulty(real);
+    faulty.failAt(c.kind, c.at, EIO, false);
+    faulty.listFailsAfter = c.listFailsAfter;
+    std::vector<std::string> args = c.args;
+    args.push_back(folder.path());
+    const CliRun run = Invoke(args, {}, false, &faulty);
+    EXPECT_EQ(run.code, c.code) << run.out << run.err;
+    EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CliFaults,
+    ::testing::Values(
+        FaultCase{"ListingBreaksOff", {"convert"}, FaultyFileSystem::Kind::None, 0, 1, 2,
+                  "could not be read to its end"},
+        FaultCase{"FolderUnreadable", {"preview"}, FaultyFileSystem::Kind::List, 1, -1, 2,
+                  "could not be read to its end"},
+        FaultCase{"DatabaseSyncFails", {"convert"}, FaultyFileSystem::Kind::Sync, 3, -1, 1,
+                  "could not be saved to disk"}),
+    [](const auto& info) { return info.param.label; });
+
+// Runs the installed program with its standard output on the given file.
+int RunWithOutputTo(const std::vector<std::string>& args, const char* output) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(output, O_WRONLY);
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::dup2(null, STDIN_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ORVANTA_CLI_PATH));
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ORVANTA_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Cli, OutputThatCannotBeWrittenIsAFailure) {
+    EXPECT_EQ(RunWithOutputTo({"preview", folder.path()}, "/dev/full"), 2);
+    EXPECT_EQ(RunWithOutputTo({"convert", "--no-backup", folder.path()}, "/dev/full"), 1);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
 }
 
 // The installed program: exit status, and lines on standard output only.
