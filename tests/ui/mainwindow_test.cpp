@@ -5,6 +5,9 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "common/QtText.h"
 #include "engine/WorkState.h"
@@ -76,7 +79,7 @@ struct Fixture {
     test::TempFolder folder;
     WorkState state;
     test::ScriptedPrompter prompter;
-    test::RecordingProgress progress;
+    test::RecordingEvents progress;
     ScriptedSources sources;
     MainWindowServices services;
     bool confirmExitAnswer = false;
@@ -97,6 +100,11 @@ private slots:
     void languageSwitchRetextsAndIsStored();
     void closingAsksOnlyWhileAListIsPending();
     void failedRenamesAreReportedAndScrolledTo();
+    void predictedFailuresAreMarkedBeforeTheRun();
+    void namesAreListedInFileManagerOrder();
+    void databaseOfAnotherFolderIsToldWithItsFolder();
+    void runRefusedWhenTheFolderWasSwapped();
+    void runRefusedWhileAnotherRunHoldsTheFolder();
     void loadPopupFollowsTheMode();
     void loadPopupOpensUnderThePressedButton_data();
     void loadPopupOpensUnderThePressedButton();
@@ -131,7 +139,9 @@ void MainWindowTest::convertsAFolderAndMarksEachRow() {
     QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("3"));
     QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("2"));
     QVERIFY(f.goEnabled());
-    QCOMPARE(f.progress.titles, std::vector<std::string>{"Loading..."});
+    QCOMPARE(f.progress.passes.size(), std::size_t{1});
+    QCOMPARE(f.progress.passes[0].pass, Pass::Preview);
+    QCOMPARE(f.progress.passes[0].total, std::size_t{3});
 
     f.state.options.clear = false;
     f.window->go();
@@ -139,7 +149,7 @@ void MainWindowTest::convertsAFolderAndMarksEachRow() {
              (std::vector<std::string>{"Orvanta.vesk", "Otchjot.DOC", "Wuka.txt", "plain.txt"}));
     QVERIFY(!f.goEnabled());
     QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("0"));
-    const int done = f.window->resultIcon(true);
+    const int done = f.window->model()->doneIcon();
     int marked = 0;
     for (int row = 0; row < f.window->model()->rowCount(); ++row) {
         if (f.window->model()->index(row).data(ResultListModel::RowKindRole).toInt() == 0) {
@@ -254,12 +264,103 @@ void MainWindowTest::failedRenamesAreReportedAndScrolledTo() {
     QCOMPARE(f.folder.read("Wuka.txt"), std::string("taken"));
     int failedRow = -1;
     for (int row = 0; row < f.window->model()->rowCount(); ++row) {
-        if (f.rowImage(row) == f.window->resultIcon(false)) {
+        if (f.rowImage(row) == f.window->model()->failedIcon()) {
             failedRow = row;
         }
     }
     QVERIFY(failedRow >= 0);
     QVERIFY(!f.window->model()->index(failedRow).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+void MainWindowTest::predictedFailuresAreMarkedBeforeTheRun() {
+    Fixture f;
+    f.folder.write("Жуки.txt", "beetles");
+    f.folder.write("Zhuki.txt", "taken");
+    f.loadFolder();
+    // Zhuki.txt, then Жуки.txt and its new name.
+    QCOMPARE(f.rows(), (QStringList{QStringLiteral("Zhuki.txt"), QStringLiteral("Жуки.txt"),
+                                    QStringLiteral("Zhuki.txt")}));
+    const QModelIndex newName = f.window->model()->index(2);
+    QVERIFY(newName.data(ResultListModel::WarningRole).toBool());
+    QCOMPARE(f.rowImage(2), f.window->model()->warningIcon());
+    QCOMPARE(newName.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("the new name is taken"));
+    QVERIFY(!f.window->model()->index(1).data(ResultListModel::WarningRole).toBool());
+    // The counts stay those of the names that change.
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("1"));
+
+    // The run still tries it, and never replaces the file.
+    f.state.options.clear = false;
+    f.window->go();
+    QCOMPARE(f.folder.read("Zhuki.txt"), std::string("taken"));
+    QCOMPARE(f.rowImage(1), f.window->model()->failedIcon());
+    QVERIFY(!newName.data(ResultListModel::WarningRole).toBool());
+}
+
+void MainWindowTest::namesAreListedInFileManagerOrder() {
+    Fixture f;
+    for (const char* name : {"file10.txt", "File2.txt", "b.txt", "A.txt"}) {
+        f.folder.write(name);
+    }
+    f.loadFolder();
+    QCOMPARE(f.rows(), (QStringList{QStringLiteral("A.txt"), QStringLiteral("b.txt"),
+                                    QStringLiteral("File2.txt"), QStringLiteral("file10.txt")}));
+}
+
+void MainWindowTest::databaseOfAnotherFolderIsToldWithItsFolder() {
+    Fixture f;
+    f.folder.write("Щука.txt");
+    f.loadFolder();
+    f.window->go();
+    test::TempFolder other;
+    other.write("Orvanta.vesk", f.folder.read("Orvanta.vesk"));
+    f.window->switchMode();
+    f.sources.files = {FromUtf8(other.path() + "Orvanta.vesk")};
+    f.prompter.messages.clear();
+    f.window->openFiles();
+    QCOMPARE(f.window->model()->rowCount(), 0);
+    QVERIFY(!f.goEnabled());
+    QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+    QCOMPARE(f.prompter.messages[0].text,
+             "Orvanta.vesk\rThis name database was written for another folder:\r" +
+                 f.folder.path());
+}
+
+void MainWindowTest::runRefusedWhenTheFolderWasSwapped() {
+    Fixture f;
+    test::TempFolder parent;
+    parent.makeFolder("work");
+    parent.write("work/Щука.txt", "pike");
+    f.sources.folder = FromUtf8(parent.path() + "work");
+    f.window->openFolder();
+    QVERIFY(f.goEnabled());
+    // Between the load and Go the path comes to lead to another folder of the same names.
+    QCOMPARE(::rename((parent.path() + "work").c_str(), (parent.path() + "moved").c_str()), 0);
+    parent.makeFolder("work");
+    parent.write("work/Щука.txt", "another pike");
+    f.window->go();
+    QVERIFY(f.prompter.messages.back().text.find("no longer leads to the folder") !=
+            std::string::npos);
+    QVERIFY(parent.exists("work/Щука.txt"));
+    QVERIFY(parent.exists("moved/Щука.txt"));
+    QVERIFY(!parent.exists("work/Orvanta.vesk") && !parent.exists("moved/Orvanta.vesk"));
+    QVERIFY(f.goEnabled());
+}
+
+void MainWindowTest::runRefusedWhileAnotherRunHoldsTheFolder() {
+    Fixture f;
+    f.folder.write("Щука.txt", "pike");
+    f.loadFolder();
+    const int handle = ::open(f.folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(handle >= 0);
+    QCOMPARE(::flock(handle, LOCK_EX | LOCK_NB), 0);
+    f.window->go();
+    ::close(handle);
+    QVERIFY(f.prompter.messages.back().text.find("Another run is working") != std::string::npos);
+    QVERIFY(f.folder.exists("Щука.txt"));
+    QVERIFY(f.goEnabled());
+    f.window->go();
+    QVERIFY(f.folder.exists("Wuka.txt"));
 }
 
 void MainWindowTest::loadPopupFollowsTheMode() {

@@ -507,7 +507,7 @@ void MessageDialogTest::prompterCentresOverTheMainWindow() {
     DialogPrompter prompter(&main);
     Seen seen;
     const bool result =
-        RunDialog([&] { return prompter.messageDialogAt("Файл\rуже есть", MessageKind::Question); },
+        RunDialog([&] { return prompter.ask("Файл\rуже есть"); },
                   [&](TfrmVeskMsg& dialog) {
                       seen = Look(dialog);
                       QTest::mouseClick(dialog.btnOk(), Qt::LeftButton);

@@ -372,16 +372,18 @@ void ProgressTest::sinkDrivesTheWindow() {
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     WindowProgressSink sink(&main);
-    sink.progressOpen("Переименование...", 2);
+    SetLanguageIndex(1);
+    sink.passStarted(Pass::Conversion, 2);
+    SetLanguageIndex(0);
     TfrmFormProgress* window = ProgressWindow();
     QVERIFY(window != nullptr);
     QCOMPARE(window->lblTitle()->text(), QStringLiteral("Переименование..."));
     QCOMPARE(window->frameGeometry().center().x(), main.frameGeometry().center().x());
     QVERIFY(!main.isEnabled());
-    sink.progressStep();
+    sink.entryStarted(0);
     QCOMPARE(window->remaining(), 1);
     QCOMPARE(window->gauge()->text(), QStringLiteral("50%"));
-    sink.progressClose();
+    sink.passFinished(Pass::Conversion);
     QVERIFY(ProgressWindow() == nullptr);
     QVERIFY(main.isEnabled());
 }

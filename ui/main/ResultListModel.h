@@ -43,6 +43,10 @@ public:
     int rowOfEntry(std::size_t entry) const;
     std::size_t entryOfRow(int row) const;
 
+    int failedIcon() const { return m_failedIcon; }
+    int doneIcon() const { return m_doneIcon; }
+    int warningIcon() const { return m_warningIcon; }
+
     // What a row shows, for the program's tests.
     int rowKind(int row) const;
     int rowImage(int row) const;
