@@ -157,7 +157,7 @@ bool LayOutDatabase(const Folder& folder, const Plan& plan,
 void Fail(PlanEntry& entry, Reason reason, SysError error, RunSummary& summary) {
     entry.result = Result::Failed;
     entry.failure = reason;
-    entry.error = error;
+    entry.error = static_cast<std::int16_t>(error);
     ++summary.failed;
 }
 
@@ -221,7 +221,9 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
         e.failure = Reason::None;
         e.error = 0;
         name.assign(plan.storedName(i));
-        const NameParts parts = SplitFileName(name);
+        // A folder's name is converted whole: what follows a dot in it is no extension.
+        const NameParts parts =
+            (e.flags & kFolderEntry) != 0 ? NameParts{name, {}, false} : SplitFileName(name);
         e.baseLength = static_cast<std::uint16_t>(parts.base.size());
         // A name that is not valid text is shown as it is and never renamed.
         if (!utf8::IsValid(name)) {

@@ -50,8 +50,11 @@ struct PlanEntry {
     Reason reason = Reason::None;  // with WillFail
     Result result = Result::NotRun;
     Reason failure = Reason::None;  // with Failed
-    std::int32_t error = 0;         // errno of a failed rename (failure SystemError)
+    std::int16_t error = 0;         // errno of a failed rename (failure SystemError)
+    std::uint8_t flags = 0;         // kFolderEntry...
 };
+// The entry is a folder's name (a tree's subfolder): converted whole, never split at a dot.
+constexpr std::uint8_t kFolderEntry = 1;
 static_assert(sizeof(PlanEntry) <= 20, "a plan entry is kept small: there may be millions");
 
 // What the reader found wrong with a name database.

@@ -108,17 +108,25 @@ bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& pla
 
 DatabaseLoadStatus LoadDatabase(FileSystem& fs, const std::string& path, LoadedNames& out,
                                 RunContext& context) {
-    Prompter& prompter = context.prompter;
     out.clear();
     out.plan = Plan(PlanKind::Restore);
-    const std::string name(NameOfPath(path));
     std::unique_ptr<Folder> folder;
     if (const SysError error = Folder::Open(fs, FolderOfPath(path), folder); error != 0) {
-        prompter.tell(
+        context.prompter.tell(
             FormatText(Tr(texts::FolderOpenFailed), {FolderOfPath(path), SystemErrorText(error)}),
             MessageKind::Error);
         return DatabaseLoadStatus::CannotOpenFolder;
     }
+    return LoadDatabaseIn(std::move(folder), std::string(NameOfPath(path)), out, context);
+}
+
+DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::string& name,
+                                  LoadedNames& out, RunContext& context,
+                                  const std::string& expectedFolder) {
+    Prompter& prompter = context.prompter;
+    FileSystem& fs = folder->fs();
+    out.clear();
+    out.plan = Plan(PlanKind::Restore);
     if (TellIfInUse(*folder, name, prompter)) {
         return DatabaseLoadStatus::InUse;
     }
@@ -136,7 +144,8 @@ DatabaseLoadStatus LoadDatabase(FileSystem& fs, const std::string& path, LoadedN
         prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
         return DatabaseLoadStatus::CutShort;
     }
-    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(folder->path()))) {
+    const std::string& expected = expectedFolder.empty() ? folder->path() : expectedFolder;
+    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(expected))) {
         prompter.tell(
             FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}),
             MessageKind::Error);
@@ -280,7 +289,7 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
         }
         e.result = Result::Failed;
         e.failure = Reason::SystemError;
-        e.error = error;
+        e.error = static_cast<std::int16_t>(error);
         ++summary.failed;
     }
     context.events.passFinished(Pass::Restore);

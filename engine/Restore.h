@@ -23,6 +23,13 @@ enum class DatabaseLoadStatus {
 DatabaseLoadStatus LoadDatabase(FileSystem& fs, const std::string& path, LoadedNames& out,
                                 RunContext& context);
 
+// The same for the database of the given name in a folder that is open already. The
+// database must name expectedFolder (the folder's own path when empty): a tree's subfolder
+// is checked against the path it will have once its parent's names are back.
+DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::string& name,
+                                  LoadedNames& out, RunContext& context,
+                                  const std::string& expectedFolder = {});
+
 // Gives the loaded files their former names back. When every file is back and the database
 // was whole, and the options say so, deletes the database restored from and the report of
 // the conversion it records, and nothing else.

@@ -41,7 +41,7 @@ void LoadedNames::clear() {
 
 namespace {
 
-LoadProblem ListInto(std::unique_ptr<Folder> folder, LoadedNames& out,
+LoadProblem ListInto(std::unique_ptr<Folder> folder, LoadedNames& out, bool withSubfolders,
                      const std::function<void()>& pump) {
     FileSystem& fs = folder->fs();
     LoadProblem problem;
@@ -60,15 +60,16 @@ LoadProblem ListInto(std::unique_ptr<Folder> folder, LoadedNames& out,
                 entry.name.substr(entry.name.size() - 5) == ".part") {
                 out.partFiles.emplace_back(entry.name);
             }
+            const bool subfolder = entry.isDirectory && !entry.isSymlink;
             if (entry.name.empty() || entry.name[0] == '.' || entry.name[0] == '?' ||
-                entry.isDirectory) {
+                (entry.isDirectory && !(withSubfolders && subfolder))) {
                 return;
             }
             if (!plan.hasRoomFor(entry.name.size())) {
                 problem = {LoadProblem::Kind::TooManyNames, folder->path(), 0};
                 return;
             }
-            plan.add(entry.name);
+            plan.add(entry.name).flags = entry.isDirectory ? kFolderEntry : 0;
         },
         false);
     if (error != 0) {
@@ -93,7 +94,13 @@ LoadProblem LoadFolder(FileSystem& fs, const std::string& path, LoadedNames& out
     if (const SysError error = Folder::Open(fs, path, folder); error != 0) {
         return {LoadProblem::Kind::CannotOpenFolder, path, error};
     }
-    return ListInto(std::move(folder), out, pump);
+    return ListInto(std::move(folder), out, false, pump);
+}
+
+LoadProblem LoadOpenFolder(std::unique_ptr<Folder> folder, LoadedNames& out,
+                           bool withSubfolders, const std::function<void()>& pump) {
+    out.clear();
+    return ListInto(std::move(folder), out, withSubfolders, pump);
 }
 
 LoadProblem LoadFiles(FileSystem& fs, const std::vector<std::string>& paths, LoadedNames& out) {
@@ -151,7 +158,7 @@ LoadProblem LoadPaths(FileSystem& fs, const std::vector<std::string>& paths, Loa
         // A single path that opens as a folder is that folder, opened once.
         std::unique_ptr<Folder> folder;
         if (Folder::Open(fs, paths[0], folder) == 0) {
-            return ListInto(std::move(folder), out, pump);
+            return ListInto(std::move(folder), out, false, pump);
         }
     }
     return LoadFiles(fs, paths, out);
