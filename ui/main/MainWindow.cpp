@@ -78,43 +78,51 @@ public:
 
     void passStarted(Pass pass, std::size_t total) override {
         m_running = pass == Pass::Conversion || pass == Pass::Restore;
-        m_first = m_last = SIZE_MAX;
+        m_current = m_first = m_last = kNone;
         m_progress.passStarted(pass, total);
     }
     void entryStarted(std::size_t index) override {
         if (m_running) {
             // The entry before this one has its result now.
-            if (m_last != SIZE_MAX) {
-                m_first = std::min(m_first, m_last);
+            Finished();
+            m_current = index;
+            if (!m_scheduled) {
+                m_scheduled = true;
+                QTimer::singleShot(0, &m_window, [this] { Show(); });
             }
-            m_last = index;
-            ScheduleShow();
         }
         m_progress.entryStarted(index);
     }
     void passFinished(Pass pass) override {
-        if (m_running && m_last != SIZE_MAX) {
-            m_first = std::min(m_first, m_last);
-            ShowResults();
+        if (m_running) {
+            Finished();
+            Show();
         }
         m_running = false;
         m_progress.passFinished(pass);
     }
 
 private:
-    void ScheduleShow() {
-        if (!m_scheduled) {
-            m_scheduled = true;
-            QTimer::singleShot(0, &m_window, [this] { ShowResults(); });
-        }
-    }
-    void ShowResults() {
-        m_scheduled = false;
-        if (m_first == SIZE_MAX || m_last == SIZE_MAX) {
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    void Finished() {
+        if (m_current == kNone) {
             return;
         }
-        m_window.m_model->entriesChanged(m_first, m_last);
-        m_first = m_last;
+        const Result result = m_window.m_loaded.plan.entry(m_current).result;
+        if (result == Result::Renamed || result == Result::AlreadyRestored) {
+            --m_window.m_state.pendingCount;
+        }
+        m_first = m_first == kNone ? m_current : m_first;
+        m_last = m_current;
+        m_current = kNone;
+    }
+    void Show() {
+        m_scheduled = false;
+        if (m_first != kNone) {
+            m_window.m_model->entriesChanged(m_first, m_last);
+            m_first = m_last = kNone;
+        }
         m_window.ShowFigures();
     }
 
@@ -122,8 +130,9 @@ private:
     RunEvents& m_progress;
     bool m_running = false;
     bool m_scheduled = false;
-    std::size_t m_first = SIZE_MAX;
-    std::size_t m_last = SIZE_MAX;
+    std::size_t m_current = kNone;
+    std::size_t m_first = kNone;
+    std::size_t m_last = kNone;
 };
 
 MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* parent)
@@ -586,6 +595,10 @@ void MainWindow::ShowLoaded(const QString& total) {
         PreviewConversion(m_loaded, m_state.options.backup, *m_context);
     }
     m_model->setPlan(&m_loaded.plan);
+    const Plan::Counts counts = m_loaded.plan.counts();
+    m_state.pendingCount = static_cast<std::int32_t>(
+        m_loaded.plan.kind() == PlanKind::Restore ? m_loaded.plan.size()
+                                                  : counts.toRename + counts.willFail);
     m_state.listPending = !m_loaded.plan.empty();
     SetCommandsEnabled(m_state.listPending);
     ShowFigures();
@@ -612,7 +625,6 @@ void MainWindow::go() {
 }
 
 void MainWindow::FinishRun(const RunSummary& summary) {
-    m_model->entriesChanged(0, m_loaded.plan.empty() ? 0 : m_loaded.plan.size() - 1);
     m_state.listPending = false;
     SetCommandsEnabled(false);
     // The first failure, to scroll to while the list still shows it.
@@ -641,21 +653,8 @@ void MainWindow::FinishRun(const RunSummary& summary) {
 // --- What the window shows of the engine's work ---------------------------------------------
 
 void MainWindow::ShowFigures() {
-    // The names still to rename: every name that changes, less those done.
-    std::int64_t pending = 0;
-    if (m_model->rowCount() > 0) {
-        for (const PlanEntry& e : m_loaded.plan.entries()) {
-            const bool changes = m_loaded.plan.kind() == PlanKind::Restore ||
-                                 e.verdict != Verdict::Unchanged;
-            pending += changes && e.result != Result::Renamed &&
-                               e.result != Result::AlreadyRestored
-                           ? 1
-                           : 0;
-        }
-    }
-    m_state.pendingCount = static_cast<std::int32_t>(pending);
     m_status->setTotal(m_totalText);
-    m_status->setPending(FromUtf8(FormatCount(pending)));
+    m_status->setPending(FromUtf8(FormatCount(m_state.pendingCount)));
 }
 
 bool MainWindow::promptShown() const {
