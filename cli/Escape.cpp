@@ -28,6 +28,12 @@ std::string EscapeName(std::string_view name) {
     out.reserve(name.size());
     std::size_t i = 0;
     while (i < name.size()) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
         const std::size_t start = i;
         char32_t cp = 0;
         if (!utf8::Decode(name, i, cp)) {

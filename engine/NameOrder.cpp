@@ -70,6 +70,54 @@ int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::
 
 }  // namespace
 
+std::uint64_t NaturalKey(std::string_view name) {
+    // Bytes in order: a folded ASCII character as itself; any other character as 0x80 plus
+    // the three bytes of its sort value; a run of digits as 0x30 + its length (without
+    // leading zeros) followed by its digits, so that runs order by value. A run of nine
+    // digits or more ends the key: beyond that only the full comparison can tell.
+    std::uint64_t key = 0;
+    int room = 8;
+    auto put = [&](unsigned byte) {
+        if (room > 0) {
+            key = (key << 8) | (byte & 0xFF);
+            --room;
+        }
+    };
+    std::size_t i = 0;
+    while (i < name.size() && room > 0) {
+        if (IsDigit(name[i])) {
+            while (name[i] == '0' && i + 1 < name.size() && IsDigit(name[i + 1])) {
+                ++i;
+            }
+            std::size_t end = i;
+            while (end < name.size() && IsDigit(name[end])) {
+                ++end;
+            }
+            const std::size_t length = end - i;
+            if (length >= 9) {
+                put(0x39);
+                key <<= 8 * room;
+                room = 0;
+                break;
+            }
+            put(0x30 + static_cast<unsigned>(length));
+            for (; i < end; ++i) {
+                put(static_cast<unsigned char>(name[i]));
+            }
+            continue;
+        }
+        const std::uint32_t value = FoldCase(Next(name, i));
+        if (value < 0x100) {
+            put(value / 2);  // an ASCII character, folded
+        } else {
+            put(0x80 | (value >> 16));
+            put(value >> 8);
+            put(value);
+        }
+    }
+    return key << (8 * room);
+}
+
 bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
     std::size_t i = 0;
     std::size_t j = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace orvanta {
@@ -17,5 +18,10 @@ struct CaseInsensitiveLess {
 struct NaturalLess {
     bool operator()(std::string_view a, std::string_view b) const;
 };
+
+// The first bytes of a name's place in that order, as a number: when two keys differ, they
+// order their names as NaturalLess does; when they are equal, only NaturalLess can tell.
+// Sorting many names by key first spares most of the full comparisons.
+std::uint64_t NaturalKey(std::string_view name);
 
 }  // namespace orvanta

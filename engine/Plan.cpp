@@ -69,12 +69,28 @@ PlanEntry& Plan::add(std::string_view name) {
 }
 
 void Plan::sortByName() {
+    // Sorted by key first, the full comparison only for equal keys; the keys live only while
+    // sorting.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    order.reserve(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        order.emplace_back(NaturalKey(storedName(i)), static_cast<std::uint32_t>(i));
+    }
     const NaturalLess less;
-    std::sort(m_entries.begin(), m_entries.end(),
-                     [&](const PlanEntry& a, const PlanEntry& b) {
-                         return less(m_names.at(a.nameOffset, a.nameLength),
-                                     m_names.at(b.nameOffset, b.nameLength));
-                     });
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) {
+            return a.first < b.first;
+        }
+        return less(storedName(a.second), storedName(b.second));
+    });
+    std::vector<PlanEntry> sorted;
+    sorted.reserve(m_entries.size());
+    for (const auto& [key, index] : order) {
+        sorted.push_back(m_entries[index]);
+    }
+    order.clear();
+    order.shrink_to_fit();
+    m_entries.swap(sorted);
 }
 
 void Plan::clear() {
