@@ -71,8 +71,8 @@ int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::
 }  // namespace
 
 std::uint64_t NaturalKey(std::string_view name) {
-    // Bytes in order: a folded ASCII character as itself; any other character as 0x80 plus
-    // the three bytes of its sort value; a run of digits as 0x30 + its length (without
+    // Bytes in order: a folded ASCII character as itself; any other character as its sort
+    // value in two bytes from 0x80 (up to 0x3FFF) or three from 0xC0; a run of digits as 0x30 + its length (without
     // leading zeros) followed by its digits, so that runs order by value. A run of nine
     // digits or more ends the key: beyond that only the full comparison can tell.
     std::uint64_t key = 0;
@@ -109,8 +109,11 @@ std::uint64_t NaturalKey(std::string_view name) {
         const std::uint32_t value = FoldCase(Next(name, i));
         if (value < 0x100) {
             put(value / 2);  // an ASCII character, folded
+        } else if (value < 0x4000) {
+            put(0x80 | (value >> 8));  // Cyrillic among them: two bytes
+            put(value);
         } else {
-            put(0x80 | (value >> 16));
+            put(0xC0 | (value >> 16));
             put(value >> 8);
             put(value);
         }
