@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Report.h"
+#include "engine/ReportParser.h"
 
 namespace orvanta::fuzz {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Report.h"
+#include "engine/ReportParser.h"
 #include "fuzz/ReportHarness.h"
 
 namespace orvanta {

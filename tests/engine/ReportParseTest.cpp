@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "engine/Report.h"
+#include "engine/ReportParser.h"
 #include "support/ScopedState.h"
 
 namespace orvanta {
-namespace {
 
+// Found by GoogleTest next to ReportEntry, so that failures show the names.
 void PrintTo(const ReportEntry& entry, std::ostream* os) {
     *os << entry.number << " '" << entry.oldName << "' -> '" << entry.newName << "'";
 }
+
+namespace {
 
 std::string WriteReport(std::string_view folder, const std::vector<ReportEntry>& files,
                         int pixelsPerInch = 96, PixelMeasure measure = Tahoma13Width) {
