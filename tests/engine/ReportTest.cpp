@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ReaderCase {
     const char* name;
     const char* tool;
-    // Run in the folder holding in.rtf; writes out/in.txt.
+    // Run in the folder holding in.rtf, {dir} standing for that folder; writes out/in.txt.
     const char* command;
     // Whether the reader is given the document with its Unicode escapes removed, as a reader
     // that knows only the code page sees it.
@@ -127,6 +127,10 @@ struct ReaderCase {
     // Whether the reader joins surrogate pairs into one character.
     bool joinsSurrogates;
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReportInReader : public ::testing::TestWithParam<ReaderCase> {};
 
@@ -151,8 +155,12 @@ TEST_P(ReportInReader, ShowsTheNames) {
         rtf = std::regex_replace(rtf, std::regex(R"(\\u-?[0-9]+)"), "");
     }
     folder.write("in.rtf", rtf);
-    const std::string command = "cd '" + folder.path() + "' && mkdir out && HOME='" +
-                                folder.path() + "' " + reader.command + " >/dev/null 2>&1";
+    const std::string dir = folder.path();
+    std::string command = reader.command;
+    for (std::size_t at; (at = command.find("{dir}")) != std::string::npos;) {
+        command.replace(at, 5, dir);
+    }
+    command = "cd '" + dir + "' && mkdir out && HOME='" + dir + "' " + command + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string text = folder.read("out/in.txt");
 
@@ -178,11 +186,11 @@ TEST_P(ReportInReader, ShowsTheNames) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, ReportInReader,
     ::testing::Values(ReaderCase{"WordProcessor", "soffice",
-                                 "soffice -env:UserInstallation=file://$HOME/profile --headless "
+                                 "soffice -env:UserInstallation=file://{dir}profile --headless "
                                  "--convert-to txt:Text --outdir out in.rtf",
                                  false, true},
                       ReaderCase{"WordProcessorCodePageOnly", "soffice",
-                                 "soffice -env:UserInstallation=file://$HOME/profile --headless "
+                                 "soffice -env:UserInstallation=file://{dir}profile --headless "
                                  "--convert-to txt:Text --outdir out in.rtf",
                                  true, true},
                       // pandoc 2.17 shows each half of a surrogate pair as a replacement character.
