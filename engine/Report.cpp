@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
+#include "engine/ReportFormat.h"
 #include "platform/Cp1251.h"
 #include "platform/Utf8.h"
 #include "texts/Texts.h"
@@ -11,42 +13,42 @@ namespace orvanta {
 
 namespace {
 
+using namespace reportformat;
+
 // Tahoma at a character height of 13 pixels, as the screen draws it.
 constexpr int kTahoma13Digit = 7;
 constexpr int kTahoma13Space = 4;
 
-// The number column: numbers line up on their right edge 33 pixels from the margin; the tab
-// stop after them is 33 points from the margin.
+// The number column: numbers line up on their right edge 33 pixels from the margin.
 constexpr int kNumberWidthPx = 33;
-constexpr int kTabStopTwips = 33 * 20;
-
-// Font table: 0 the date's Times New Roman, 1 Tahoma, 2 Times New Roman, all with the
-// Cyrillic character set, so that readers decode the \'xx bytes as Windows-1251.
-// Colour table: 1 black, 2 purple, 3 blue, 4 maroon.
-constexpr const char* kFormatDate = "\\plain\\f0\\fs16\\cf1 ";
-constexpr const char* kFormatTitle = "\\plain\\f1\\fs28\\b\\cf2 ";
-constexpr const char* kFormatFolder = "\\plain\\f2\\fs20\\cf3 ";
-constexpr const char* kFormatNumber = "\\plain\\f1\\fs20\\cf1 ";
-constexpr const char* kFormatOldName = "\\plain\\f2\\fs22\\cf3 ";
-constexpr const char* kFormatNewName = "\\plain\\f2\\fs22\\cf4 ";
 
 // 2 * ppi / 72 points, rounded to the nearest point with halves to the even neighbour.
 int IndentPoints(int pixelsPerInch) {
     return static_cast<int>(std::nearbyint(2.0 * pixelsPerInch / 72.0));
 }
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// \uN (N a signed 16-bit value) with a one-character fallback, as \uc1 in the head says. The
+// fallback is always a hex escape, a question mark too: some readers skip the whole run of
+// plain text after \uN instead of one character.
+void AppendUnit(std::string& out, char32_t unit, int fallback) {
+    out += "\\u";
+    out +=
+        std::to_string(unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit));
+    const int byte = fallback >= 0 ? fallback : '?';
+    out += "\\'";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0xF];
+}
+
 void AppendUnicode(std::string& out, char32_t cp) {
-    auto emit = [&out](int unit) {
-        out += "\\u";
-        out += std::to_string(unit > 32767 ? unit - 65536 : unit);
-        out += '?';
-    };
     if (cp >= 0x10000) {
         const char32_t v = cp - 0x10000;
-        emit(static_cast<int>(0xD800 + (v >> 10)));
-        emit(static_cast<int>(0xDC00 + (v & 0x3FF)));
+        AppendUnit(out, 0xD800 + (v >> 10), -1);
+        AppendUnit(out, 0xDC00 + (v & 0x3FF), -1);
     } else {
-        emit(static_cast<int>(cp));
+        AppendUnit(out, cp, Cp1251FromCodePoint(cp));
     }
 }
 
@@ -84,7 +86,7 @@ std::string RtfEscape(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[pos]);
-        if (b >= 0x20 && b < 0x7F) {
+        if (!NeedsByteMark(b)) {
             if (b == '\\' || b == '{' || b == '}') {
                 out += '\\';
             }
@@ -92,28 +94,16 @@ std::string RtfEscape(std::string_view utf8) {
             ++pos;
             continue;
         }
-        char32_t cp;
-        if (b < 0x80) {
-            cp = b;
-            ++pos;
-        } else if (!utf8::Decode(utf8, pos, cp)) {
-            cp = 0xFFFD;
-            ++pos;
-        }
-        if (cp < 0x20 || cp == 0x7F) {
-            // Control characters in a name are shown by their visible pictures.
-            AppendUnicode(out, cp == 0x7F ? 0x2421 : 0x2400 + cp);
+        char32_t cp = 0;
+        if (b >= 0x80 && utf8::Decode(utf8, pos, cp)) {
+            AppendUnicode(out, cp);
             continue;
         }
-        const int byte = Cp1251FromCodePoint(cp);
-        if (byte >= 0x80) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\'";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            AppendUnicode(out, cp);
-        }
+        out += kByteMark;
+        out += std::to_string(b);
+        out += '}';
+        AppendUnicode(out, StandIn(b));
+        ++pos;
     }
     return out;
 }
@@ -156,26 +146,19 @@ void ReportDocument::appendFile(int number, std::string_view oldName, std::strin
     m_body += kFormatNumber;
     m_body += PadToPixelWidth(std::to_string(number), kNumberWidthPx, m_measure);
     m_body += kFormatOldName;
-    m_body += "\\tab ";
+    m_body += kTab;
     m_body += RtfEscape(oldName);
     m_body += "\\par\n";
     m_body += kFormatNewName;
-    m_body += "\\tab ";
+    m_body += kTab;
     m_body += RtfEscape(newName);
     m_body += "\\par\n";
 }
 
 std::string ReportDocument::toRtf() const {
-    std::string out =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049\\uc1\n"
-        "{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}"
-        "{\\f1\\fswiss\\fcharset204 Tahoma;}"
-        "{\\f2\\froman\\fcharset204 Times New Roman;}}\n"
-        "{\\colortbl ;\\red0\\green0\\blue0;\\red128\\green0\\blue128;"
-        "\\red0\\green0\\blue255;\\red128\\green0\\blue0;}\n"
-        "\\viewkind4\n";
+    std::string out(kRtfHead);
     out += m_body;
-    out += "}\n";
+    out += kRtfTail;
     return out;
 }
 

@@ -48,7 +48,12 @@ private:
     std::string m_body;
 };
 
-// RTF text of a UTF-8 string: Windows-1251 characters as \'xx, others as \uN.
+// RTF text of a UTF-8 string. Printable ASCII stands as itself (\, { and } escaped); every
+// other character is a Unicode escape \uN whose fallback, for readers that ignore Unicode
+// escapes, is its Windows-1251 byte \'xx (or \'3f, a question mark, where the code page has
+// none); characters beyond U+FFFF are surrogate pairs. A control character or a byte that is
+// not UTF-8 is marked by an ignorable {\*\orvantabyteN} group, which readers skip, followed
+// by a visible stand-in (its control picture, or U+FFFD): the text reads back exactly.
 std::string RtfEscape(std::string_view utf8);
 
 }  // namespace orvanta

@@ -11,8 +11,9 @@ packages=(
     xvfb xauth
 )
 if [ "${ORVANTA_TEST_DEPS:-0}" = 1 ]; then
-    # Tools the tests drive: a real RTF reader for the report.
-    packages+=(libreoffice-writer-nogui)
+    # Tools the tests drive: two real RTF readers for the report, one that honours the
+    # document's code page and one that reads only its Unicode escapes.
+    packages+=(libreoffice-writer-nogui pandoc)
 fi
 
 missing=()

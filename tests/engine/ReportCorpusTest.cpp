@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/ReportParser.h"
+#include "fuzz/ReportHarness.h"
+
+namespace orvanta {
+namespace {
+
+// Every input the report fuzzer kept (seeds and findings) goes through the reader again
+// under the harness's checks. The seeds say by their names what the reader must make of
+// them: report-* are reports of this program, foreign-* are not.
+TEST(ReportFuzzCorpus, EveryKeptInputIsHandled) {
+    int reports = 0;
+    int foreign = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVANTA_REPORT_CORPUS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(
+            fuzz::RunReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+            0);
+        ParsedReport parsed;
+        if (name.rfind("report-", 0) == 0) {
+            EXPECT_TRUE(ParseReport(bytes, parsed));
+            ++reports;
+        } else if (name.rfind("foreign-", 0) == 0) {
+            EXPECT_FALSE(ParseReport(bytes, parsed));
+            ++foreign;
+        }
+    }
+    EXPECT_GT(reports, 0);
+    EXPECT_GT(foreign, 0);
+}
+
+}  // namespace
+}  // namespace orvanta
