@@ -8,6 +8,7 @@
 #include "engine/FileNames.h"
 #include "engine/NameDatabase.h"
 #include "engine/Outputs.h"
+#include "engine/ReportParser.h"
 #include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
 #include "texts/TextFormat.h"
@@ -85,19 +86,27 @@ void PredictRestore(LoadedNames& loaded) {
 }
 
 // Whether the report in the folder is the report of the conversion being restored: it names
-// this folder and the names restored.
+// this folder, and every file it lists is one this restore gave its name back (a report
+// lists the renames of one run; carried-over records may add more).
 bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& plan) {
-    if (rtf.find(RtfEscape(folder.path())) == std::string_view::npos) {
+    ParsedReport report;
+    if (!ParseReport(rtf, report) || report.folder != folder.path()) {
         return false;
     }
-    std::string name;
+    NameSet restored;
+    std::string current;
+    std::string former;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const PlanEntry& e = plan.entry(i);
         if (e.result != Result::Renamed && e.result != Result::AlreadyRestored) {
             continue;
         }
-        plan.targetName(i, name);
-        if (rtf.find(RtfEscape(name)) == std::string_view::npos) {
+        plan.sourceName(i, current);
+        plan.targetName(i, former);
+        restored.set(former + '/' + current, NameSet::State::Present);
+    }
+    for (const ReportEntry& file : report.files) {
+        if (restored.find(file.oldName + '/' + file.newName) == NameSet::State::Absent) {
             return false;
         }
     }

@@ -279,6 +279,15 @@ TEST_F(Cli, RestoreNamesOnlyWhatItDeleted) {
     EXPECT_EQ(folder.read("Orvanta.rtf"), "the user's own notes");
 }
 
+TEST_F(Cli, RestoreDeletesTheReportOfItsConversion) {
+    Invoke({"convert", "--report", folder.path()});
+    const CliRun run = Invoke({"restore", folder.path() + "Orvanta.vesk"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Deleted Orvanta.rtf and Orvanta.vesk.\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"plain.txt", "Отчёт.DOC", "Щука.txt"}));
+}
+
 TEST_F(Cli, DamagedDatabaseIsToldOnceAndKept) {
     Invoke({"convert", folder.path()});
     folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + std::string("\x05\x01" "ab", 4));
