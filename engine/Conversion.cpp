@@ -354,8 +354,15 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
                           MessageKind::Error);
             return summary;
         }
-        // The database's own name must outlast a power cut before any file changes.
-        fs.syncFolder(folder.handle());
+        // The database's own name must outlast a power cut before any file changes; when it
+        // cannot, no file is renamed.
+        if (const SysError error = fs.syncFolder(folder.handle()); error != 0) {
+            database.reset();
+            prompter.tell(FormatText(Tr(texts::DatabaseCreateFailed),
+                                     {databaseName, SystemErrorText(error)}),
+                          MessageKind::Error);
+            return summary;
+        }
     }
 
     summary.status = RunStatus::Completed;
