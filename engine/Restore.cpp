@@ -4,6 +4,7 @@
 #include "engine/Restore.h"
 
 #include <cerrno>
+#include <unordered_set>
 
 #include "engine/FileNames.h"
 #include "engine/NameDatabase.h"
@@ -90,6 +91,21 @@ bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& pla
     if (rtf.find(RtfEscape(folder.path())) == std::string_view::npos) {
         return false;
     }
+    // The report gives each name a paragraph of its own after a tab; collected once, so that
+    // the check costs one pass over the report rather than one per name.
+    constexpr std::string_view kTab = "\\tab ";
+    constexpr std::string_view kEnd = "\\par\n";
+    std::unordered_set<std::string_view> named;
+    for (std::size_t at = rtf.find(kTab); at != std::string_view::npos;
+         at = rtf.find(kTab, at)) {
+        at += kTab.size();
+        const std::size_t end = rtf.find(kEnd, at);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        named.insert(rtf.substr(at, end - at));
+        at = end;
+    }
     std::string name;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const PlanEntry& e = plan.entry(i);
@@ -97,7 +113,7 @@ bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& pla
             continue;
         }
         plan.targetName(i, name);
-        if (rtf.find(RtfEscape(name)) == std::string_view::npos) {
+        if (named.count(RtfEscape(name)) == 0) {
             return false;
         }
     }
