@@ -33,7 +33,8 @@ std::string LoadProblem::message() const {
 
 void LoadedNames::clear() {
     folder.reset();
-    plan.clear();
+    // Whatever was loaded before (a restore, perhaps), what loads now is a conversion's.
+    plan = Plan(PlanKind::Conversion);
     present.clear();
     listed = false;
     partFiles.clear();

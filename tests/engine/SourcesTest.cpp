@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "EngineFixture.h"
 #include "engine/Sources.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
@@ -64,6 +65,26 @@ TEST_F(Sources, NamesComeInTheOrderAFileManagerShows) {
         fs, {folder.path() + "Я.txt", folder.path() + "file10.txt", folder.path() + "File2.txt"},
         loaded));
     EXPECT_EQ(Names(loaded.plan), (std::vector<std::string>{"File2.txt", "file10.txt", "Я.txt"}));
+}
+
+// The same names loaded again after a database make a conversion's plan, not a restore's.
+TEST_F(Sources, LoadAfterADatabaseIsAConversion) {
+    folder.write("Wuka.txt");
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path(), {"txt"}, {{"Щука", 1}}));
+    ScriptedPrompter prompter;
+    RecordingEvents events;
+    RunContext context{prompter, events};
+    ASSERT_EQ(LoadDatabase(fs, folder.path() + "Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::Loaded);
+    ASSERT_EQ(loaded.plan.kind(), PlanKind::Restore);
+    ASSERT_FALSE(LoadFolder(fs, folder.path(), loaded));
+    EXPECT_EQ(loaded.plan.kind(), PlanKind::Conversion);
+    EXPECT_EQ(Names(loaded.plan), (std::vector<std::string>{"Orvanta.vesk", "Wuka.txt"}));
+    ASSERT_FALSE(LoadFiles(fs, {folder.path() + "Wuka.txt"}, loaded));
+    EXPECT_EQ(loaded.plan.kind(), PlanKind::Conversion);
+    PreviewConversion(loaded, true, context);
+    EXPECT_EQ(loaded.plan.targetName(0), "Wuka.txt");
+    EXPECT_EQ(loaded.plan.counts().toRename, 0u);
 }
 
 TEST_F(Sources, EmptyFolderLoadsAnEmptyPlan) {
