@@ -8,8 +8,6 @@
 
 #include "EngineFixture.h"
 #include "engine/Folder.h"
-#include "texts/TextFormat.h"
-#include "texts/Texts.h"
 
 namespace orvanta::test {
 namespace {
@@ -84,7 +82,9 @@ protected:
     bool swapped = false;
 };
 
-TEST_P(FolderSwap, ConversionStaysInTheFolderItLoaded) {
+class ConversionSwap : public FolderSwap {};
+
+TEST_P(ConversionSwap, StaysInTheFolderItLoaded) {
     if (GetParam().chosenFiles) {
         std::vector<std::string> paths;
         for (const char* name : kNames) {
@@ -131,7 +131,9 @@ TEST_P(FolderSwap, ConversionStaysInTheFolderItLoaded) {
     EXPECT_EQ(contents.records.size(), 3u);
 }
 
-TEST_P(FolderSwap, RestoreStaysInTheFolderItLoaded) {
+class RestoreSwap : public FolderSwap {};
+
+TEST_P(RestoreSwap, StaysInTheFolderItLoaded) {
     // A converted folder, and another that holds the same names and byte-identical outputs.
     ASSERT_FALSE(LoadFolder(fs, work, loaded));
     PreviewConversion(loaded, options.backup, context);
@@ -153,7 +155,7 @@ TEST_P(FolderSwap, RestoreStaysInTheFolderItLoaded) {
 
     ASSERT_EQ(LoadDatabase(fs, work + "/Orvanta.vesk", loaded, context),
               DatabaseLoadStatus::Loaded);
-    if (GetParam().moment == Moment::AfterLoad || GetParam().moment == Moment::BeforeRun) {
+    if (GetParam().moment == Moment::AfterLoad) {
         swap();
     }
     swapAt(Moment::BeforeFirstRename, Kind::Rename, 1);
@@ -178,14 +180,22 @@ TEST_P(FolderSwap, RestoreStaysInTheFolderItLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Moments, FolderSwap,
+    Moments, ConversionSwap,
     ::testing::Values(SwapCase{"AfterLoad", Moment::AfterLoad, false},
                       SwapCase{"AfterLoadOfChosenFiles", Moment::AfterLoad, true},
                       SwapCase{"BeforeRun", Moment::BeforeRun, false},
                       SwapCase{"BeforeFirstRename", Moment::BeforeFirstRename, false},
                       SwapCase{"MidRun", Moment::MidRun, false},
-                      SwapCase{"AtTheEnd", Moment::AtTheEnd, false}),
+                      SwapCase{"BeforeTheReport", Moment::AtTheEnd, false}),
     [](const auto& info) { return info.param.label; });
+
+INSTANTIATE_TEST_SUITE_P(Moments, RestoreSwap,
+                         ::testing::Values(SwapCase{"AfterLoad", Moment::AfterLoad, false},
+                                           SwapCase{"BeforeFirstRename", Moment::BeforeFirstRename,
+                                                    false},
+                                           SwapCase{"MidRun", Moment::MidRun, false},
+                                           SwapCase{"BeforeDeleting", Moment::AtTheEnd, false}),
+                         [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------
 // One run per folder at a time.

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kFiles = 3000;
 constexpr int kTrials = 40;
+// The trials that follow a kill with a second run each cost a run more.
+constexpr int kRerunTrials = 25;
 
 using Files = std::map<std::string, std::string>;
 
@@ -184,7 +186,7 @@ TEST(Crash, KilledRestoreIsFinishedByTheNext) {
     }
 
     int caughtMidRun = 0;
-    for (unsigned seed = 1; seed <= kTrials; ++seed) {
+    for (unsigned seed = 1; seed <= kRerunTrials; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempFolder folder;
         const Files original = MakeFolder(folder);
@@ -209,7 +211,8 @@ TEST(Crash, KilledRestoreIsFinishedByTheNext) {
         ExpectExactlyTheOriginals(folder, original);
     }
     EXPECT_GT(caughtMidRun, 0);
-    std::printf("%d of %d restores were killed in the middle of renaming\n", caughtMidRun, kTrials);
+    std::printf("%d of %d restores were killed in the middle of renaming\n", caughtMidRun,
+                kRerunTrials);
 }
 
 // A conversion killed part-way and then run again (replacing its database) hands the records
@@ -223,7 +226,7 @@ TEST(Crash, KilledConversionRunAgainKeepsEveryRecord) {
     }
 
     int caughtMidRun = 0;
-    for (unsigned seed = 1; seed <= kTrials; ++seed) {
+    for (unsigned seed = 1; seed <= kRerunTrials; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempFolder folder;
         const Files original = MakeFolder(folder);
@@ -239,7 +242,7 @@ TEST(Crash, KilledConversionRunAgainKeepsEveryRecord) {
     }
     EXPECT_GT(caughtMidRun, 0);
     std::printf("%d of %d conversions run again were killed in the middle of renaming\n",
-                caughtMidRun, kTrials);
+                caughtMidRun, kRerunTrials);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,19 +42,29 @@ protected:
     LoadedNames loaded;
 };
 
-// A second process that holds a lock on a file until it is killed.
+// A second process that holds a lock until it is killed: a record lock on a file, as an
+// editor would, or the run lock of a folder, as another run would.
 class LockHolder {
 public:
-    explicit LockHolder(const std::string& path) {
+    enum class What { File, Folder };
+
+    explicit LockHolder(const std::string& path, What what = What::File) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         m_pid = ::fork();
         if (m_pid == 0) {
-            const int fd = ::open(path.c_str(), O_RDWR);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
+            bool locked = false;
+            if (what == What::File) {
+                const int fd = ::open(path.c_str(), O_RDWR);
+                struct flock lock {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+            } else {
+                const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+                locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            const char ok = locked ? '1' : '0';
             (void)::write(ready[1], &ok, 1);
             ::pause();
             ::_exit(0);
@@ -64,14 +75,47 @@ public:
         ::close(ready[0]);
         ::close(ready[1]);
     }
-    ~LockHolder() {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
+    ~LockHolder() { release(); }
+    // Ends the holder; the kernel releases its lock.
+    void release() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
     }
 
 private:
     pid_t m_pid = -1;
 };
+
+struct CliResult {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the command-line program and collects its exit status and standard error.
+CliResult RunCli(const std::vector<std::string>& args) {
+    TempFolder scratch;
+    const std::string errorsPath = scratch.path() + "errors";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen(errorsPath.c_str(), "w", stderr);
+        std::freopen("/dev/null", "r", stdin);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ORVANTA_CLI_PATH));
+        for (const auto& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ORVANTA_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("errors")};
+}
 
 TEST_F(RealFaults, ReadOnlyFolderRefusesBeforeRenaming) {
     // Permissions do not bind the superuser; a file system mounted read-only does.
@@ -236,6 +280,39 @@ TEST_F(RealFaults, FullFileSystemStopsWithEveryRenameRecorded) {
     for (const auto& name : names) {
         EXPECT_EQ(::access((mountPoint.path() + name).c_str(), F_OK), 0) << name;
     }
+}
+
+// Another process runs in the folder: the engine and the command line refuse at once and
+// change nothing; once that process ends, the kernel releases its lock and a run goes ahead.
+TEST_F(RealFaults, FolderLockedByAnotherProcess) {
+    folder.write("Щука.txt", "pike");
+    preview();
+    const std::string busy = "Another run is working in the folder «" + folder.path() +
+                             "».\rTry again when it has finished.";
+    LockHolder holder(folder.path(), LockHolder::What::Folder);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.status, RunStatus::Refused);
+    EXPECT_EQ(prompter.told(), std::vector<std::string>{busy});
+
+    const CliResult cli = RunCli({"convert", folder.path()});
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_NE(cli.errors.find("Another run is working in the folder"), std::string::npos)
+        << cli.errors;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Щука.txt"});
+
+    holder.release();
+    EXPECT_EQ(RunCli({"convert", folder.path()}).status, 0);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
+
+    // The same for a restore.
+    LockHolder again(folder.path(), LockHolder::What::Folder);
+    const CliResult restore = RunCli({"restore", folder.path() + "Orvanta.vesk"});
+    EXPECT_EQ(restore.status, 2);
+    EXPECT_NE(restore.errors.find("Another run is working in the folder"), std::string::npos);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.vesk", "Wuka.txt"}));
+    again.release();
+    EXPECT_EQ(RunCli({"restore", folder.path() + "Orvanta.vesk"}).status, 0);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Щука.txt"});
 }
 
 }  // namespace
