@@ -178,6 +178,7 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
     FileSystem& fs = folder.fs();
     const std::string reportName = context.reportName();
     const std::string databaseName = context.databaseName();
+    const std::vector<std::string> outputs = {databaseName, reportName};
     const std::size_t maxName = fs.maxNameLength(folder.handle());
 
     ExtensionList& extensions = plan.extensions();
@@ -244,7 +245,10 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
             e.reason = reason;
         };
         bool byPlan = false;
-        if (newName == reportName || newName == databaseName) {
+        // No name of an output, nor of a private output file, which the next run would remove
+        // as a leftover.
+        if (newName == reportName || newName == databaseName ||
+            IsPrivateOutputName(newName, outputs)) {
             willFail(Reason::ReservedName);
         } else if (backup && (!storable[key] || !BaseStorable(parts.base, scratch))) {
             willFail(Reason::NotRecordable);
@@ -386,8 +390,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         plan.sourceName(i, oldName);
         plan.targetName(i, newName);
         // Outputs are never made by a rename: they would replace it at the end, or a restore
-        // would take it for the program's own.
-        if (newName == reportName || newName == databaseName) {
+        // would take it for the program's own; the next run would remove a private output's.
+        if (newName == reportName || newName == databaseName ||
+            IsPrivateOutputName(newName, outputs)) {
             Fail(e, Reason::ReservedName, 0, summary);
             continue;
         }

@@ -279,20 +279,21 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunLock, ::testing::Values(RunKind::Conversion, R
 // Outputs replace only what the user agreed to replace.
 
 struct ReservedCase {
-    const char* name;  // its first letter Cyrillic
+    const char* name;  // holds a Cyrillic letter: the rest is an output's name
     bool outputsOn;
 };
 
 class ReservedNames : public EngineFixture, public ::testing::WithParamInterface<ReservedCase> {};
 
 // A name that would become the report's or the database's is not renamed: the output would
-// replace it at the end, or a restore would take it for the program's own.
+// replace it at the end, or a restore would take it for the program's own. Nor is one that
+// would become a private output's name: the next run would remove it as a leftover.
 TEST_P(ReservedNames, AreNeverRenamedToAnOutputName) {
     folder.write(GetParam().name, "the user's own");
     folder.write("Щука.txt", "pike");
     options.report = GetParam().outputsOn;
     options.backup = GetParam().outputsOn;
-    ASSERT_FALSE(loadFolder());
+    ASSERT_FALSE(loadNames({GetParam().name, "Щука.txt"}));
     const PlanEntry& e = entryOf(GetParam().name);
     EXPECT_EQ(e.verdict, Verdict::WillFail);
     EXPECT_EQ(e.reason, Reason::ReservedName);
@@ -309,13 +310,21 @@ TEST_P(ReservedNames, AreNeverRenamedToAnOutputName) {
     if (GetParam().outputsOn) {
         EXPECT_EQ(folder.read("Orvanta.rtf").rfind("{\\rtf1", 0), 0u);
     }
+
+    // The next run in the folder leaves the file alone as well.
+    ASSERT_FALSE(loadFolder());
+    prompter.answerYes = true;
+    convert();
+    EXPECT_EQ(folder.read(GetParam().name), "the user's own");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ReservedNames,
                          ::testing::Values(ReservedCase{"Оrvanta.rtf", true},
                                            ReservedCase{"Оrvanta.vesk", true},
                                            ReservedCase{"Оrvanta.rtf", false},
-                                           ReservedCase{"Оrvanta.vesk", false}));
+                                           ReservedCase{"Оrvanta.vesk", false},
+                                           ReservedCase{".Оrvanta.vesk.a1b2c3d4.part", true},
+                                           ReservedCase{".Orvanta.rtf.а1b2c3d4.part", false}));
 
 using Outputs = EngineFixture;
 
