@@ -8,9 +8,9 @@
 #include "cli/TerminalPrompter.h"
 #include "engine/Conversion.h"
 #include "engine/Restore.h"
-#include "texts/Texts.h"
 #include "texts/CliTexts.h"
 #include "texts/TextFormat.h"
+#include "texts/Texts.h"
 
 namespace orvanta::cli {
 
@@ -181,15 +181,14 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
         const std::string& report = terminal.context.reportName();
         const std::string& database = loaded.plan.database().name;
         if (totals.run.databaseDeleted && totals.run.reportDeleted) {
-            Say(streams.output, FormatText(Tr(texts::cli::DeletedBoth),
-                                           {EscapeName(report),
-                                            EscapeName(terminal.context.databaseName())}));
+            Say(streams.output,
+                FormatText(Tr(texts::cli::DeletedBoth),
+                           {EscapeName(report), EscapeName(terminal.context.databaseName())}));
         } else if (totals.run.databaseDeleted || totals.run.reportDeleted) {
             Say(streams.output,
                 FormatText(Tr(texts::cli::Deleted),
-                           {EscapeName(totals.run.databaseDeleted
-                                           ? terminal.context.databaseName()
-                                           : report)}));
+                           {EscapeName(totals.run.databaseDeleted ? terminal.context.databaseName()
+                                                                  : report)}));
         }
         if (!a.keep && !(totals.run.failed == 0 && !totals.run.damaged)) {
             Say(streams.output, FormatText(Tr(texts::cli::OutputsKept), {EscapeName(database)}));

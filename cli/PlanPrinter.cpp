@@ -60,15 +60,15 @@ public:
     void printSummary(const CommandTotals& t) override {
         if (!t.ran) {
             if (std::string_view(t.command) == "restore") {
-                Line(FormatText(Tr(texts::cli::SummaryRestorePreview),
-                                {std::to_string(t.counts.toRename),
-                                 std::to_string(t.counts.alreadyRestored),
-                                 std::to_string(t.counts.willFail)}));
+                Line(FormatText(
+                    Tr(texts::cli::SummaryRestorePreview),
+                    {std::to_string(t.counts.toRename), std::to_string(t.counts.alreadyRestored),
+                     std::to_string(t.counts.willFail)}));
             } else {
-                Line(FormatText(Tr(texts::cli::SummaryPreview),
-                                {std::to_string(t.counts.toRename + 0),
-                                 std::to_string(t.counts.willFail),
-                                 std::to_string(t.counts.unchanged)}));
+                Line(FormatText(
+                    Tr(texts::cli::SummaryPreview),
+                    {std::to_string(t.counts.toRename + 0), std::to_string(t.counts.willFail),
+                     std::to_string(t.counts.unchanged)}));
             }
             return;
         }

@@ -32,8 +32,8 @@ protected:
     explicit PlanPrinter(std::FILE* out) : m_out(out) {}
 
     // result is a fixed keyword ("renamed", "will fail"...); reason may be empty.
-    virtual void printEntry(std::string_view oldName, std::string_view newName,
-                            const char* result, const std::string& reason) = 0;
+    virtual void printEntry(std::string_view oldName, std::string_view newName, const char* result,
+                            const std::string& reason) = 0;
     void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), m_out); }
 
     std::FILE* m_out;

@@ -14,8 +14,8 @@ constexpr int kBarWidth = 30;
 TerminalProgress::TerminalProgress(bool enabled) : m_enabled(enabled) {}
 
 void TerminalProgress::passStarted(Pass pass, std::size_t total) {
-    m_title = Tr(pass == Pass::Preview || pass == Pass::DatabaseLoad ? texts::Loading
-                                                                     : texts::Rename);
+    m_title =
+        Tr(pass == Pass::Preview || pass == Pass::DatabaseLoad ? texts::Loading : texts::Rename);
     m_total = total;
     m_done = 0;
     m_lastDraw = {};

@@ -66,26 +66,24 @@ std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder
     std::string base;
     std::string current;
     RecordDamage damage;
-    ForEachDatabaseRecord(file, head.recordsStart, damage,
-                          [&](std::string_view scrambled, std::uint8_t number) {
-                              if (number > head.extensions.size()) {
-                                  return;
-                              }
-                              UnscrambleNameInto(scrambled, base);
-                              const std::string extension =
-                                  number == 0 ? std::string() : head.extensions[number - 1];
-                              TransliterateInto(Cp1251ToUtf8(base), current);
-                              if (number != 0) {
-                                  current += '.';
-                                  current += Cp1251ToUtf8(extension);
-                              }
-                              FileStatus status;
-                              if (IsPlainFileName(current) &&
-                                  folder.fs().status(folder.handle(), current, status) == 0 &&
-                                  status.exists) {
-                                  out.emplace_back(base, extension);
-                              }
-                          });
+    ForEachDatabaseRecord(
+        file, head.recordsStart, damage, [&](std::string_view scrambled, std::uint8_t number) {
+            if (number > head.extensions.size()) {
+                return;
+            }
+            UnscrambleNameInto(scrambled, base);
+            const std::string extension = number == 0 ? std::string() : head.extensions[number - 1];
+            TransliterateInto(Cp1251ToUtf8(base), current);
+            if (number != 0) {
+                current += '.';
+                current += Cp1251ToUtf8(extension);
+            }
+            FileStatus status;
+            if (IsPlainFileName(current) &&
+                folder.fs().status(folder.handle(), current, status) == 0 && status.exists) {
+                out.emplace_back(base, extension);
+            }
+        });
     return out;
 }
 
@@ -178,6 +176,7 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
     FileSystem& fs = folder.fs();
     const std::string reportName = context.reportName();
     const std::string databaseName = context.databaseName();
+    const std::vector<std::string> outputs = {databaseName, reportName};
     const std::size_t maxName = fs.maxNameLength(folder.handle());
 
     ExtensionList& extensions = plan.extensions();
@@ -246,7 +245,10 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
             e.reason = reason;
         };
         bool byPlan = false;
-        if (newName == reportName || newName == databaseName) {
+        // No name of an output, nor of a private output file, which the next run would remove
+        // as a leftover.
+        if (newName == reportName || newName == databaseName ||
+            IsPrivateOutputName(newName, outputs)) {
             willFail(Reason::ReservedName);
         } else if (backup && (!storable[key] || !BaseStorable(parts.base, scratch))) {
             willFail(Reason::NotRecordable);
@@ -328,7 +330,8 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             static_cast<std::uint16_t>((planned + layout.carried.size()) & 0xFFFF);
         header.extensionTableLength = static_cast<std::uint8_t>(layout.table.size());
         header.folderLength = static_cast<std::uint8_t>(layout.folder.size());
-        std::string head = EncodeDatabaseHeader(header) + ScrambleName(layout.folder) + layout.table;
+        std::string head =
+            EncodeDatabaseHeader(header) + ScrambleName(layout.folder) + layout.table;
         std::string record;
         for (const CarriedRecord& carriedRecord : layout.carried) {
             EncodeNameRecordInto(carriedRecord.formerBase,
@@ -349,15 +352,21 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         }
         if (error != 0) {
             database.reset();
-            prompter.tell(error == EEXIST
-                              ? FormatText(Tr(texts::OutputChanged), {databaseName})
-                              : FormatText(Tr(texts::DatabaseCreateFailed),
-                                           {databaseName, SystemErrorText(error)}),
+            prompter.tell(error == EEXIST ? FormatText(Tr(texts::OutputChanged), {databaseName})
+                                          : FormatText(Tr(texts::DatabaseCreateFailed),
+                                                       {databaseName, SystemErrorText(error)}),
                           MessageKind::Error);
             return summary;
         }
-        // The database's own name must outlast a power cut before any file changes.
-        fs.syncFolder(folder.handle());
+        // The database's own name must outlast a power cut before any file changes; when it
+        // cannot, no file is renamed.
+        if (const SysError error = fs.syncFolder(folder.handle()); error != 0) {
+            database.reset();
+            prompter.tell(
+                FormatText(Tr(texts::DatabaseCreateFailed), {databaseName, SystemErrorText(error)}),
+                MessageKind::Error);
+            return summary;
+        }
     }
 
     summary.status = RunStatus::Completed;
@@ -381,8 +390,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         plan.sourceName(i, oldName);
         plan.targetName(i, newName);
         // Outputs are never made by a rename: they would replace it at the end, or a restore
-        // would take it for the program's own.
-        if (newName == reportName || newName == databaseName) {
+        // would take it for the program's own; the next run would remove a private output's.
+        if (newName == reportName || newName == databaseName ||
+            IsPrivateOutputName(newName, outputs)) {
             Fail(e, Reason::ReservedName, 0, summary);
             continue;
         }
@@ -397,8 +407,8 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             }
             recordStart = database->size();
             EncodeNameRecordInto(
-                encodedBase,
-                static_cast<std::uint8_t>(layout.numberOfPlanExtension[e.extension]), record);
+                encodedBase, static_cast<std::uint8_t>(layout.numberOfPlanExtension[e.extension]),
+                record);
             writeError = database->append(record);
             if (writeError != 0) {
                 Fail(e, Reason::DatabaseStopped, writeError, summary);

@@ -72,9 +72,9 @@ int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::
 
 std::uint64_t NaturalKey(std::string_view name) {
     // Bytes in order: a folded ASCII character as itself; any other character as its sort
-    // value in two bytes from 0x80 (up to 0x3FFF) or three from 0xC0; a run of digits as 0x30 + its length (without
-    // leading zeros) followed by its digits, so that runs order by value. A run of nine
-    // digits or more ends the key: beyond that only the full comparison can tell.
+    // value in two bytes from 0x80 (up to 0x3FFF) or three from 0xC0; a run of digits as 0x30 + its
+    // length (without leading zeros) followed by its digits, so that runs order by value. A run of
+    // nine digits or more ends the key: beyond that only the full comparison can tell.
     std::uint64_t key = 0;
     int room = 8;
     auto put = [&](unsigned byte) {

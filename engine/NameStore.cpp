@@ -21,8 +21,7 @@ std::uint32_t NameArena::add(std::string_view name) {
 
 bool NameArena::hasRoomFor(std::size_t length) const {
     constexpr std::size_t kMaxBlocks = (std::size_t{1} << 32) >> kBlockBits;
-    return length <= kMaxName &&
-           (kBlockSize - m_used >= length || m_blocks.size() < kMaxBlocks);
+    return length <= kMaxName && (kBlockSize - m_used >= length || m_blocks.size() < kMaxBlocks);
 }
 
 void NameArena::clear() {
@@ -88,7 +87,7 @@ void NameSet::setHash(std::uint64_t hash, State state) {
     if ((m_used + 1) * 4 > m_slots.size() * 3) {
         // Tombstones are dropped on the way; the table doubles only when the live names need it.
         grow((m_live + 1) * 2 > m_slots.size() ? std::max<std::size_t>(16, m_slots.size() * 2)
-                                                : m_slots.size());
+                                               : m_slots.size());
     }
     const std::size_t i = slotOf(hash);
     const std::uint64_t slot = m_slots[i];

@@ -11,11 +11,11 @@ bool TellIfBusy(SysError lockError, const Folder& folder, Prompter& prompter) {
     if (lockError == 0) {
         return false;
     }
-    prompter.tell(lockError == EWOULDBLOCK
-                      ? FormatText(Tr(texts::FolderBusy), {folder.path()})
-                      : FormatText(Tr(texts::FolderOpenFailed),
-                                   {folder.path(), SystemErrorText(lockError)}),
-                  MessageKind::Error);
+    prompter.tell(
+        lockError == EWOULDBLOCK
+            ? FormatText(Tr(texts::FolderBusy), {folder.path()})
+            : FormatText(Tr(texts::FolderOpenFailed), {folder.path(), SystemErrorText(lockError)}),
+        MessageKind::Error);
     return true;
 }
 
@@ -25,8 +25,9 @@ bool TellIfInUse(const Folder& folder, const std::string& name, Prompter& prompt
     if (error == 0 && !inUse) {
         return false;
     }
-    prompter.tell(name + '\r' + (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
-                  MessageKind::Error);
+    prompter.tell(
+        name + '\r' + (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
+        MessageKind::Error);
     return true;
 }
 

@@ -185,27 +185,27 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     std::string current;
     RecordDamage damage;
     plan.reserve(records);
-    ForEachDatabaseRecord(
-        file, head.recordsStart, damage, [&](std::string_view scrambled, std::uint8_t number) {
-            UnscrambleNameInto(scrambled, former);
-            formerUtf8 = Cp1251ToUtf8(former);
-            PlanEntry& e = plan.add(formerUtf8);
-            e.extension = number;
-            e.verdict = Verdict::Rename;
-            if (number >= plan.storedExtensions().size()) {
-                e.verdict = Verdict::WillFail;
-                e.reason = Reason::BadExtensionNumber;
-                return;
-            }
-            // No record can name a file outside the folder.
-            TransliterateInto(formerUtf8, current);
-            current += plan.storedExtensions()[number];
-            formerUtf8 += plan.storedExtensions()[number];
-            if (!IsPlainFileName(current) || !IsPlainFileName(formerUtf8)) {
-                e.verdict = Verdict::WillFail;
-                e.reason = Reason::BadRecord;
-            }
-        });
+    ForEachDatabaseRecord(file, head.recordsStart, damage,
+                          [&](std::string_view scrambled, std::uint8_t number) {
+                              UnscrambleNameInto(scrambled, former);
+                              formerUtf8 = Cp1251ToUtf8(former);
+                              PlanEntry& e = plan.add(formerUtf8);
+                              e.extension = number;
+                              e.verdict = Verdict::Rename;
+                              if (number >= plan.storedExtensions().size()) {
+                                  e.verdict = Verdict::WillFail;
+                                  e.reason = Reason::BadExtensionNumber;
+                                  return;
+                              }
+                              // No record can name a file outside the folder.
+                              TransliterateInto(formerUtf8, current);
+                              current += plan.storedExtensions()[number];
+                              formerUtf8 += plan.storedExtensions()[number];
+                              if (!IsPlainFileName(current) || !IsPlainFileName(formerUtf8)) {
+                                  e.verdict = Verdict::WillFail;
+                                  e.reason = Reason::BadRecord;
+                              }
+                          });
     file.clear();
     file.shrink_to_fit();
     facts.damage.lastRecordCutShort = damage.lastRecordCutShort;
@@ -256,8 +256,8 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
     if (TellIfBusy(lock.error(), folder, prompter)) {
         return summary;
     }
-    RemoveLeftovers(folder, loaded.partFiles.empty() ? FindLeftovers(folder, outputs)
-                                                     : loaded.partFiles,
+    RemoveLeftovers(folder,
+                    loaded.partFiles.empty() ? FindLeftovers(folder, outputs) : loaded.partFiles,
                     outputs);
     loaded.partFiles.clear();
 

@@ -7,10 +7,10 @@ namespace orvanta {
 
 // The passes over the names that report their progress.
 enum class Pass : std::uint8_t {
-    Preview,      // a conversion's names are looked at
-    DatabaseLoad, // a name database is read
-    Conversion,   // files are renamed
-    Restore,      // files are renamed back
+    Preview,       // a conversion's names are looked at
+    DatabaseLoad,  // a name database is read
+    Conversion,    // files are renamed
+    Restore,       // files are renamed back
 };
 
 // Told what a pass is doing while it goes: the progress window, the terminal's progress bar

@@ -33,7 +33,8 @@ std::string LoadProblem::message() const {
 
 void LoadedNames::clear() {
     folder.reset();
-    plan.clear();
+    // Whatever was loaded before (a restore, perhaps), what loads now is a conversion's.
+    plan = Plan(PlanKind::Conversion);
     present.clear();
     listed = false;
     partFiles.clear();
@@ -97,8 +98,8 @@ LoadProblem LoadFolder(FileSystem& fs, const std::string& path, LoadedNames& out
     return ListInto(std::move(folder), out, false, pump);
 }
 
-LoadProblem LoadOpenFolder(std::unique_ptr<Folder> folder, LoadedNames& out,
-                           bool withSubfolders, const std::function<void()>& pump) {
+LoadProblem LoadOpenFolder(std::unique_ptr<Folder> folder, LoadedNames& out, bool withSubfolders,
+                           const std::function<void()>& pump) {
     out.clear();
     return ListInto(std::move(folder), out, withSubfolders, pump);
 }

@@ -54,8 +54,8 @@ LoadProblem LoadFolder(FileSystem& fs, const std::string& path, LoadedNames& out
 // The same for a folder that is open already. With withSubfolders, the names of its
 // subfolders are loaded too (links to folders are not: they are not entered either), marked
 // kFolderEntry.
-LoadProblem LoadOpenFolder(std::unique_ptr<Folder> folder, LoadedNames& out,
-                           bool withSubfolders, const std::function<void()>& pump = {});
+LoadProblem LoadOpenFolder(std::unique_ptr<Folder> folder, LoadedNames& out, bool withSubfolders,
+                           const std::function<void()>& pump = {});
 
 // Loads chosen files, which must all lie in one folder; a file named twice is loaded once.
 LoadProblem LoadFiles(FileSystem& fs, const std::vector<std::string>& paths, LoadedNames& out);

@@ -17,8 +17,8 @@ struct WorkState {
     std::string productName = "Orvanta";
     std::string databasePath;  // the database a restore was loaded from
 
-    bool listPending = false;      // a loaded list waits for its run
-    std::int32_t pendingCount = 0; // names still to rename
+    bool listPending = false;       // a loaded list waits for its run
+    std::int32_t pendingCount = 0;  // names still to rename
 
     Options options;
 };

@@ -176,8 +176,7 @@ TEST_F(Cli, ForeignAndDamagedDatabasesAreRefused) {
     other.write("Orvanta.vesk", folder.read("Orvanta.vesk"));
     CliRun run = Invoke({"restore", other.path() + "Orvanta.vesk"});
     EXPECT_EQ(run.code, 2);
-    EXPECT_NE(run.err.find("This name database was written for another folder:\n" +
-                           folder.path()),
+    EXPECT_NE(run.err.find("This name database was written for another folder:\n" + folder.path()),
               std::string::npos)
         << run.err;
 
@@ -242,8 +241,12 @@ TEST(CliEscape, NamesAreEscapedReversibly) {
     EXPECT_EQ(cli::EscapeName("plain Щука"), "plain Щука");
     EXPECT_EQ(cli::EscapeName("a\\b"), "a\\\\b");
     EXPECT_EQ(cli::EscapeName("\x7f\r"), "\\x7f\\x0d");
-    EXPECT_EQ(cli::EscapeName("\xc2\x9b" "2J"), "\\xc2\\x9b2J");      // C1 control sequence introducer
-    EXPECT_EQ(cli::EscapeName("a\xe2\x80\xae" "b"), "a\\xe2\\x80\\xaeb");  // right-to-left override
+    EXPECT_EQ(cli::EscapeName("\xc2\x9b"
+                              "2J"),
+              "\\xc2\\x9b2J");  // C1 control sequence introducer
+    EXPECT_EQ(cli::EscapeName("a\xe2\x80\xae"
+                              "b"),
+              "a\\xe2\\x80\\xaeb");  // right-to-left override
     EXPECT_EQ(cli::EscapeName("bad\xff"), "bad\\xff");
     EXPECT_EQ(cli::JsonString("q\"\\\n\xff"), "\"q\\\"\\\\\\n\\udcff\"");
 }
@@ -252,14 +255,17 @@ TEST_F(Cli, JsonOutputHasAnObjectPerFileAndASummary) {
     folder.write("bad\xff.txt");
     const CliRun run = Invoke({"convert", "--json", folder.path()});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find(R"({"old":"Щука.txt","new":"Wuka.txt","result":"renamed"})" "\n"),
+    EXPECT_NE(run.out.find(R"({"old":"Щука.txt","new":"Wuka.txt","result":"renamed"})"
+                           "\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(R"({"old":"bad\udcff.txt","new":"bad\udcff.txt","result":"unchanged"})"),
               std::string::npos);
     EXPECT_NE(run.out.find(R"({"summary":{"command":"convert","renamed":2,"failed":0,)"),
               std::string::npos);
-    EXPECT_NE(run.out.find(R"("exit_status":0}})" "\n"), std::string::npos);
+    EXPECT_NE(run.out.find(R"("exit_status":0}})"
+                           "\n"),
+              std::string::npos);
 }
 
 TEST_F(Cli, SamePathGivenTwiceIsOneFile) {
@@ -290,7 +296,9 @@ TEST_F(Cli, RestoreDeletesTheReportOfItsConversion) {
 
 TEST_F(Cli, DamagedDatabaseIsToldOnceAndKept) {
     Invoke({"convert", folder.path()});
-    folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + std::string("\x05\x01" "ab", 4));
+    folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + std::string("\x05\x01"
+                                                                           "ab",
+                                                                           4));
     const CliRun run = Invoke({"restore", folder.path() + "Orvanta.vesk"});
     EXPECT_EQ(run.code, 1);
     const std::size_t first = run.err.find("damaged");
@@ -338,16 +346,29 @@ TEST_P(CliFaults, FailureIsNeverReportedAsSuccess) {
     EXPECT_NE(run.err.find(c.errorText), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, CliFaults,
-    ::testing::Values(
-        FaultCase{"ListingBreaksOff", {"convert"}, FaultyFileSystem::Kind::None, 0, 1, 2,
-                  "could not be read to its end"},
-        FaultCase{"FolderUnreadable", {"preview"}, FaultyFileSystem::Kind::List, 1, -1, 2,
-                  "could not be read to its end"},
-        FaultCase{"DatabaseSyncFails", {"convert"}, FaultyFileSystem::Kind::Sync, 3, -1, 1,
-                  "could not be saved to disk"}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Faults, CliFaults,
+                         ::testing::Values(FaultCase{"ListingBreaksOff",
+                                                     {"convert"},
+                                                     FaultyFileSystem::Kind::None,
+                                                     0,
+                                                     1,
+                                                     2,
+                                                     "could not be read to its end"},
+                                           FaultCase{"FolderUnreadable",
+                                                     {"preview"},
+                                                     FaultyFileSystem::Kind::List,
+                                                     1,
+                                                     -1,
+                                                     2,
+                                                     "could not be read to its end"},
+                                           FaultCase{"DatabaseSyncFails",
+                                                     {"convert"},
+                                                     FaultyFileSystem::Kind::Sync,
+                                                     3,
+                                                     -1,
+                                                     1,
+                                                     "could not be saved to disk"}),
+                         [](const auto& info) { return info.param.label; });
 
 // Runs the installed program with its standard output on the given file.
 int RunWithOutputTo(const std::vector<std::string>& args, const char* output) {

@@ -2,15 +2,13 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
-#include "engine/NameDatabase.h"
+#include "engine/Reasons.h"
+#include "engine/ReportParser.h"
+#include "support/ScopedState.h"
 #include "texts/Texts.h"
 
 namespace orvanta::test {
 namespace {
-
-constexpr std::int32_t kSource = static_cast<std::int32_t>(RowKind::SourceRow);
-constexpr std::int32_t kNewName = static_cast<std::int32_t>(RowKind::NewNameRow);
-constexpr std::int32_t kUnchanged = static_cast<std::int32_t>(RowKind::UnchangedRow);
 
 using Conversion = EngineFixture;
 
@@ -26,21 +24,20 @@ class ConversionNames : public EngineFixture, public ::testing::WithParamInterfa
 TEST_P(ConversionNames, RenamesAndRestoresExactly) {
     const NameCase& c = GetParam();
     folder.write(c.loaded, "contents of " + std::string(c.loaded));
-    loadNames({c.loaded});
+    ASSERT_FALSE(loadNames({c.loaded}));
     if (c.renamed == nullptr) {
-        EXPECT_EQ(view.captions(kUnchanged), std::vector<std::string>{c.loaded});
-        EXPECT_TRUE(state.renameList.empty());
-        EXPECT_EQ(state.pendingCount, 0);
+        EXPECT_EQ(sources(Verdict::Unchanged), std::vector<std::string>{c.loaded});
+        EXPECT_EQ(plan().counts().toRename, 0u);
         return;
     }
-    EXPECT_EQ(view.captions(kNewName), std::vector<std::string>{c.renamed});
-    EXPECT_EQ(convert().renamed, 1);
+    EXPECT_EQ(targets(Verdict::Rename), std::vector<std::string>{c.renamed});
+    EXPECT_EQ(convert().renamed, 1u);
     EXPECT_TRUE(folder.exists(c.renamed));
     EXPECT_FALSE(folder.exists(c.loaded));
     EXPECT_EQ(folder.read(c.renamed), "contents of " + std::string(c.loaded));
 
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    EXPECT_EQ(restore().renamed, 1);
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(restore().renamed, 1u);
     EXPECT_EQ(folder.names(), std::vector<std::string>{c.loaded});
     EXPECT_EQ(folder.read(c.loaded), "contents of " + std::string(c.loaded));
 }
@@ -57,43 +54,52 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"plain.txt", nullptr},
                       NameCase{"смесь-mix 01.txt", "smes'-mix 01.txt"}));
 
-TEST_F(Conversion, PreviewListsRowsAndCountsWithoutTouchingDisk) {
+TEST_F(Conversion, PreviewPlansEveryNameWithoutTouchingDisk) {
     for (const char* name : {"Щука.txt", "plain.txt", "Я.TXT"}) {
         folder.write(name);
     }
-    loadNames({"Щука.txt", "plain.txt", "Я.TXT"});
+    ASSERT_FALSE(loadNames({"Щука.txt", "plain.txt", "Я.TXT"}));
 
-    ASSERT_EQ(view.rows.size(), 5u);
-    EXPECT_EQ(view.rows[0].kind, kSource);
-    EXPECT_EQ(view.rows[1].kind, kNewName);
-    EXPECT_EQ(view.rows[1].image, -1);
-    EXPECT_EQ(view.rows[2].kind, kUnchanged);
-    EXPECT_EQ(view.rows[0].image, RecordingView::kFileIcon);
-    EXPECT_EQ(view.total, "3");
-    EXPECT_EQ(state.pendingCount, 2);
-    EXPECT_TRUE(state.listPending);
-    EXPECT_TRUE(view.commandsEnabled);
-    EXPECT_EQ(progress.titles, std::vector<std::string>{"Loading..."});
-    EXPECT_EQ(progress.steps, 3);
-    EXPECT_EQ(progress.closes, 1);
-    ASSERT_EQ(state.renameList.size(), 2u);
-    EXPECT_EQ(state.renameList[0].joined(), ".txt\rЩука\rWuka");
-    EXPECT_EQ(state.renameList[0].tag.row, 0);
-    EXPECT_EQ(state.renameList[1].tag.row, 3);
+    // In the order a file manager shows them, each with its prediction.
+    ASSERT_EQ(plan().size(), 3u);
+    EXPECT_EQ(plan().sourceName(0), "plain.txt");
+    EXPECT_EQ(plan().entry(0).verdict, Verdict::Unchanged);
+    EXPECT_EQ(plan().targetName(0), "plain.txt");
+    EXPECT_EQ(plan().sourceName(1), "Щука.txt");
+    EXPECT_EQ(plan().base(1), "Щука");
+    EXPECT_EQ(plan().dotExtension(1), ".txt");
+    EXPECT_EQ(plan().targetName(1), "Wuka.txt");
+    EXPECT_EQ(plan().targetName(2), "Ya.TXT");
+    const Plan::Counts counts = plan().counts();
+    EXPECT_EQ(counts.toRename, 2u);
+    EXPECT_EQ(counts.unchanged, 1u);
+    EXPECT_EQ(counts.willFail, 0u);
+    for (const PlanEntry& e : plan().entries()) {
+        EXPECT_EQ(e.result, Result::NotRun);
+    }
+    EXPECT_EQ(plan().extensions().entries(), (std::vector<std::string>{"", "TXT", "txt"}));
+
+    // The preview is one pass over every name.
+    ASSERT_EQ(events.passes.size(), 1u);
+    EXPECT_EQ(events.passes[0].pass, Pass::Preview);
+    EXPECT_EQ(events.passes[0].total, 3u);
+    EXPECT_EQ(events.passes[0].entries, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_TRUE(events.passes[0].finished);
+    EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"plain.txt", "Щука.txt", "Я.TXT"}));
 }
 
-TEST_F(Conversion, ListWithNothingToRenameStillEnablesGo) {
+TEST_F(Conversion, ListWithNothingToRenameStillRuns) {
     folder.write("plain.txt");
-    loadNames({"plain.txt"});
-    EXPECT_TRUE(state.renameList.empty());
-    EXPECT_TRUE(state.listPending);
-    EXPECT_TRUE(view.commandsEnabled);
+    ASSERT_FALSE(loadNames({"plain.txt"}));
+    EXPECT_EQ(plan().counts().toRename, 0u);
 
     // The run renames nothing and writes an empty database: header, folder, no table.
-    const RunOutcome outcome = convert();
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
-    EXPECT_EQ(progress.titles.back(), "Rename...");
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.status, RunStatus::Completed);
+    EXPECT_EQ(summary.unchanged, 1u);
+    EXPECT_TRUE(summary.clean());
+    EXPECT_EQ(plan().entry(0).result, Result::Unchanged);
     const std::string db = folder.read("Orvanta.vesk");
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(db, contents), DatabaseReadStatus::Ok);
@@ -104,21 +110,14 @@ TEST_F(Conversion, ListWithNothingToRenameStillEnablesGo) {
     EXPECT_EQ(db.size(), kDatabaseHeaderSize + folder.path().size());
 }
 
-TEST_F(Conversion, EmptyListLeavesGoDisabled) {
-    loadNames({});
-    EXPECT_FALSE(state.listPending);
-    EXPECT_FALSE(view.commandsEnabled);
-}
-
 // а.txt and б.doc in that order: the table is sorted (doc, txt), so the first file's
 // extension number moves from 1 to 2 once doc arrives.
 TEST_F(Conversion, ExtensionNumbersFollowTheSortedTable) {
     folder.write("а.txt");
     folder.write("б.doc");
-    loadNames({"а.txt", "б.doc"});
-    ASSERT_EQ(state.renameList.size(), 2u);
-    EXPECT_EQ(state.renameList[0].tag.extension, 2u);
-    EXPECT_EQ(state.renameList[1].tag.extension, 1u);
+    ASSERT_FALSE(loadNames({"а.txt", "б.doc"}));
+    EXPECT_EQ(entryOf("а.txt").extension, 2u);
+    EXPECT_EQ(entryOf("б.doc").extension, 1u);
 
     convert();
     DatabaseContents contents;
@@ -136,43 +135,48 @@ TEST_F(Conversion, ExtensionSpellingsStayDistinct) {
     folder.write("Щука.txt");
     folder.write("Я.TXT");
     folder.write("ёж.Txt");
-    loadNames({"Щука.txt", "Я.TXT", "ёж.Txt"});
-    EXPECT_EQ(state.extensionList.entries(), (std::vector<std::string>{"", "TXT", "Txt", "txt"}));
+    ASSERT_FALSE(loadNames({"Щука.txt", "Я.TXT", "ёж.Txt"}));
+    EXPECT_EQ(plan().extensions().entries(), (std::vector<std::string>{"", "TXT", "Txt", "txt"}));
     convert();
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
     restore();
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"Щука.txt", "Я.TXT", "ёж.Txt"}));
 }
 
 // Two names that transliterate alike: the first is renamed, the second fails and keeps its
-// name; a file that already has the new name is never replaced.
+// name; a file that already has the new name is never replaced. The preview says so first.
 TEST_F(Conversion, CollisionsNeverReplaceAFile) {
     folder.write("Жук.txt", "first");
     folder.write("Зхук.txt", "second");
     folder.write("Wuka.txt", "already there");
     folder.write("Щука.txt", "pike");
-    view.rows.clear();
-    loadNames({"Жук.txt", "Зхук.txt", "Щука.txt"});
-    state.options.clear = false;
-    const RunOutcome outcome = convert();
+    ASSERT_FALSE(loadNames({"Жук.txt", "Зхук.txt", "Щука.txt"}));
+    EXPECT_EQ(entryOf("Жук.txt").verdict, Verdict::Rename);
+    EXPECT_EQ(entryOf("Зхук.txt").verdict, Verdict::WillFail);
+    EXPECT_EQ(entryOf("Зхук.txt").reason, Reason::SameTarget);
+    EXPECT_EQ(entryOf("Щука.txt").verdict, Verdict::WillFail);
+    EXPECT_EQ(entryOf("Щука.txt").reason, Reason::NameTaken);
+    EXPECT_EQ(plan().counts().willFail, 2u);
 
-    EXPECT_EQ(outcome.status, RunStatus::Completed);
-    EXPECT_EQ(outcome.renamed, 1);
-    EXPECT_EQ(outcome.failed, 2);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.status, RunStatus::Completed);
+    EXPECT_EQ(summary.renamed, 1u);
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_FALSE(summary.clean());
     EXPECT_EQ(folder.read("Zhuk.txt"), "first");
     EXPECT_EQ(folder.read("Зхук.txt"), "second");
     EXPECT_EQ(folder.read("Wuka.txt"), "already there");
     EXPECT_EQ(folder.read("Щука.txt"), "pike");
-    EXPECT_EQ(view.rows[0].image, RecordingView::kDoneIcon);
-    EXPECT_EQ(view.rows[2].image, RecordingView::kErrorIcon);
-    EXPECT_FALSE(view.rows[2].note.empty());
-    EXPECT_EQ(state.errorCount, 2);
-    EXPECT_EQ(state.firstErrorRow, 2);
-    EXPECT_EQ(view.visibleRow, 2);
-    EXPECT_EQ(state.pendingCount, 2);
-    ASSERT_FALSE(prompter.messages.empty());
-    EXPECT_EQ(prompter.messages.back().text, "An error occurred while renaming   (2)");
-    EXPECT_EQ(prompter.messages.back().kind, MessageKind::Information);
+    EXPECT_EQ(entryOf("Жук.txt").result, Result::Renamed);
+    for (const char* name : {"Зхук.txt", "Щука.txt"}) {
+        const PlanEntry& e = entryOf(name);
+        EXPECT_EQ(e.result, Result::Failed) << name;
+        EXPECT_EQ(e.failure, Reason::SystemError) << name;
+        EXPECT_EQ(e.error, EEXIST) << name;
+    }
+    EXPECT_EQ(EntryReason(plan(), 1), SystemErrorText(EEXIST));
+    // The count of failures is the front end's to show, from the summary.
+    EXPECT_TRUE(prompter.messages.empty());
 
     // The database lists exactly the file that was renamed.
     DatabaseContents contents;
@@ -182,36 +186,62 @@ TEST_F(Conversion, CollisionsNeverReplaceAFile) {
     EXPECT_EQ(contents.header.plannedCount, 3);
 }
 
-TEST_F(Conversion, RunEndsProcessedAndClearsTheListWhenAsked) {
+// The run tells of every name it renames and leaves a result on every entry.
+TEST_F(Conversion, RunLeavesAResultOnEveryEntry) {
+    folder.write("plain.txt");
     folder.write("Щука.txt");
-    loadNames({"Щука.txt"});
-    state.options.clear = true;
-    convert();
-    EXPECT_TRUE(view.rows.empty());
-    EXPECT_GE(view.clears, 2);
-    EXPECT_TRUE(state.sourceNames.empty());
-    EXPECT_FALSE(state.listPending);
-    EXPECT_FALSE(view.commandsEnabled);
-    EXPECT_EQ(progress.closes, 2);
-    EXPECT_FALSE(progress.open);
+    folder.write("Я.txt");
+    ASSERT_FALSE(loadFolder());
+    events.passes.clear();
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.renamed, 2u);
+    EXPECT_EQ(summary.unchanged, 1u);
+    ASSERT_EQ(events.passes.size(), 1u);
+    EXPECT_EQ(events.passes[0].pass, Pass::Conversion);
+    EXPECT_EQ(events.passes[0].total, 2u);
+    EXPECT_EQ(events.passes[0].entries, (std::vector<std::size_t>{1, 2}));
+    EXPECT_TRUE(events.passes[0].finished);
+    EXPECT_EQ(plan().entry(0).result, Result::Unchanged);
+    EXPECT_EQ(plan().entry(1).result, Result::Renamed);
+    EXPECT_EQ(plan().entry(2).result, Result::Renamed);
+    const Plan::Counts counts = plan().counts();
+    EXPECT_EQ(counts.renamed, 2u);
+    EXPECT_EQ(counts.failed, 0u);
 }
 
-TEST_F(Conversion, FailureMessageStillShownAfterClear) {
+// A file gone since the load: the preview says it will fail; gone after the preview, its
+// rename fails. Either way the others are renamed.
+TEST_F(Conversion, FileGoneSinceTheLoadFailsAlone) {
     folder.write("Щука.txt");
-    loadNames({"Щука.txt", "Нет.txt"});  // the second file does not exist
-    state.options.clear = true;
-    convert();
-    EXPECT_EQ(view.visibleRow, -1);
-    ASSERT_FALSE(prompter.messages.empty());
-    EXPECT_EQ(prompter.messages.back().text, "An error occurred while renaming   (1)");
+    folder.write("Нет.txt");
+    folder.write("Ёж.txt");
+    ASSERT_FALSE(LoadFiles(
+        fs, {folder.path() + "Щука.txt", folder.path() + "Нет.txt", folder.path() + "Ёж.txt"},
+        loaded));
+    ASSERT_EQ(::unlink((folder.path() + "Нет.txt").c_str()), 0);
+    PreviewConversion(loaded, options.backup, context);
+    EXPECT_EQ(entryOf("Нет.txt").verdict, Verdict::WillFail);
+    EXPECT_EQ(entryOf("Нет.txt").reason, Reason::Gone);
+    ASSERT_EQ(::unlink((folder.path() + "Ёж.txt").c_str()), 0);
+
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.renamed, 1u);
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_EQ(entryOf("Нет.txt").error, ENOENT);
+    EXPECT_EQ(entryOf("Ёж.txt").result, Result::Failed);
+    EXPECT_EQ(entryOf("Ёж.txt").error, ENOENT);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
+    DatabaseContents contents;
+    ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.records.size(), 1u);
 }
 
 TEST_F(Conversion, WithoutBackupAndReportOnlyRenames) {
     folder.write("Щука.txt");
-    loadNames({"Щука.txt"});
-    state.options.backup = false;
-    state.options.report = false;
-    convert();
+    options.backup = false;
+    options.report = false;
+    ASSERT_FALSE(loadNames({"Щука.txt"}));
+    EXPECT_TRUE(convert().clean());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Wuka.txt"});
 }
 
@@ -219,24 +249,24 @@ TEST_F(Conversion, ExistingOutputsAreReplacedOnlyAfterYes) {
     folder.write("Щука.txt");
     folder.write("Orvanta.rtf", "old report");
     folder.write("Orvanta.vesk", "old database");
-    state.options.report = true;
+    options.report = true;
 
     // Yes to the report, No to the database: nothing renamed, nothing written.
-    loadNames({"Щука.txt"});
+    ASSERT_FALSE(loadNames({"Щука.txt"}));
     prompter.answers = {true, false};
     EXPECT_EQ(convert().status, RunStatus::Refused);
     EXPECT_EQ(folder.read("Orvanta.rtf"), "old report");
     EXPECT_EQ(folder.read("Orvanta.vesk"), "old database");
     EXPECT_TRUE(folder.exists("Щука.txt"));
-    EXPECT_TRUE(state.listPending);
-    EXPECT_TRUE(view.commandsEnabled);
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[0].text,
               "Report file «Orvanta.RTF» already exists.\rThe program will replace it.\rContinue?");
+    EXPECT_EQ(prompter.messages[0].kind, MessageKind::Question);
     EXPECT_EQ(prompter.messages[1].text,
               "File database «Orvanta.VESK» already exists.\rThe program will replace it.\r"
               "Continue?");
 
+    // The refused plan can be run again as it is.
     prompter.answers = {true, true};
     EXPECT_EQ(convert().status, RunStatus::Completed);
     EXPECT_TRUE(folder.exists("Wuka.txt"));
@@ -258,11 +288,12 @@ TEST_F(Conversion, LockedDatabaseStopsTheRunBeforeAnyRename) {
     lock.l_whence = SEEK_SET;
     ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
 
-    loadNames({"Щука.txt"});
+    ASSERT_FALSE(loadNames({"Щука.txt"}));
     EXPECT_EQ(convert().status, RunStatus::Refused);
     ::close(fd);
 
     EXPECT_TRUE(folder.exists("Щука.txt"));
+    EXPECT_EQ(folder.read("Orvanta.vesk"), "held by another program");
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(prompter.messages[0].text,
@@ -274,35 +305,40 @@ TEST_F(Conversion, LockedDatabaseStopsTheRunBeforeAnyRename) {
 // never come back.
 TEST_F(Conversion, NameOutsideTheCodePageNeedsTheDatabaseOff) {
     folder.write("Schön Щука.txt");
-    loadNames({"Schön Щука.txt"});
-    state.options.clear = false;
-    RunOutcome outcome = convert();
-    EXPECT_EQ(outcome.failed, 1);
+    ASSERT_FALSE(loadNames({"Schön Щука.txt"}));
+    EXPECT_EQ(plan().entry(0).verdict, Verdict::WillFail);
+    EXPECT_EQ(plan().entry(0).reason, Reason::NotRecordable);
+    EXPECT_EQ(EntryReason(plan(), 0), Tr(texts::ReasonNotStorable));
+    RunSummary summary = convert();
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_EQ(plan().entry(0).failure, Reason::NotRecordable);
+    EXPECT_EQ(EntryReason(plan(), 0), Tr(texts::ReasonNotStorable));
     EXPECT_TRUE(folder.exists("Schön Щука.txt"));
-    EXPECT_EQ(view.rows[0].note, Tr(texts::ReasonNotStorable));
 
-    loadNames({"Schön Щука.txt"});
-    state.options.backup = false;
-    outcome = convert();
-    EXPECT_EQ(outcome.renamed, 1);
+    options.backup = false;
+    ASSERT_FALSE(loadNames({"Schön Щука.txt"}));
+    EXPECT_EQ(plan().entry(0).verdict, Verdict::Rename);
+    summary = convert();
+    EXPECT_EQ(summary.renamed, 1u);
     EXPECT_TRUE(folder.exists("Schön Wuka.txt"));
 }
 
 TEST_F(Conversion, DecomposedNameIsNotRenamedWhileTheDatabaseIsWritten) {
     const std::string decomposed = "и\xCC\x86од.txt";  // йод with a combining breve
     folder.write(decomposed);
-    loadNames({decomposed});
-    EXPECT_EQ(view.captions(kNewName), std::vector<std::string>{"jod.txt"});
-    EXPECT_EQ(convert().failed, 1);
+    ASSERT_FALSE(loadNames({decomposed}));
+    EXPECT_EQ(targets(Verdict::WillFail), std::vector<std::string>{"jod.txt"});
+    EXPECT_EQ(plan().entry(0).reason, Reason::NotRecordable);
+    EXPECT_EQ(convert().failed, 1u);
     EXPECT_TRUE(folder.exists(decomposed));
 }
 
 TEST_F(Conversion, NameThatIsNotTextIsListedUnchanged) {
     const std::string name = "\xD0\xD0\xA9.txt";  // invalid UTF-8 around a letter-like pair
     folder.write(name);
-    loadNames({name});
-    EXPECT_EQ(view.captions(kUnchanged), std::vector<std::string>{name});
-    EXPECT_TRUE(state.renameList.empty());
+    ASSERT_FALSE(loadNames({name}));
+    EXPECT_EQ(sources(Verdict::Unchanged), std::vector<std::string>{name});
+    EXPECT_EQ(plan().counts().toRename, 0u);
 }
 
 // Limits of the database's one-byte fields: the run refuses before renaming anything.
@@ -312,7 +348,7 @@ TEST_F(Conversion, TooManyExtensionsAreRefusedUpFront) {
         names.push_back("ф." + std::to_string(i));
         folder.write(names.back());
     }
-    loadNames(names);
+    ASSERT_FALSE(loadNames(names));
     EXPECT_EQ(convert().status, RunStatus::Refused);
     EXPECT_FALSE(folder.exists("Orvanta.vesk"));
     EXPECT_TRUE(folder.exists("ф.0"));
@@ -320,9 +356,9 @@ TEST_F(Conversion, TooManyExtensionsAreRefusedUpFront) {
     EXPECT_NE(prompter.messages[0].text.find("256"), std::string::npos);
 
     // Without the database the same list is renamed.
-    state.options.backup = false;
-    loadNames(names);
-    EXPECT_EQ(convert().renamed, 256);
+    options.backup = false;
+    ASSERT_FALSE(loadNames(names));
+    EXPECT_EQ(convert().renamed, 256u);
 }
 
 TEST_F(Conversion, LongExtensionTableIsRefusedUpFront) {
@@ -331,9 +367,10 @@ TEST_F(Conversion, LongExtensionTableIsRefusedUpFront) {
         names.push_back("ф.extension" + std::to_string(i));
         folder.write(names.back());
     }
-    loadNames(names);
+    ASSERT_FALSE(loadNames(names));
     EXPECT_EQ(convert().status, RunStatus::Refused);
     EXPECT_TRUE(folder.exists(names[0]));
+    EXPECT_FALSE(folder.exists("Orvanta.vesk"));
 }
 
 TEST_F(Conversion, LongFolderPathIsRefusedUpFront) {
@@ -342,35 +379,44 @@ TEST_F(Conversion, LongFolderPathIsRefusedUpFront) {
         sub += "subfolder/";
         folder.makeFolder(sub);
     }
-    state.workingFolder = folder.path() + sub;
-    std::string name = state.workingFolder + "Щука.txt";
-    FILE* f = std::fopen(name.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fclose(f);
-    loadNames({"Щука.txt"});
+    folder.write(sub + "Щука.txt");
+    ASSERT_FALSE(LoadFiles(fs, {folder.path() + sub + "Щука.txt"}, loaded));
+    PreviewConversion(loaded, options.backup, context);
     EXPECT_EQ(convert().status, RunStatus::Refused);
-    EXPECT_EQ(::access(name.c_str(), F_OK), 0);
+    EXPECT_TRUE(folder.exists(sub + "Щука.txt"));
+    ASSERT_EQ(prompter.told().size(), 1u);
+    EXPECT_NE(prompter.told()[0].find(std::to_string(loaded.folder->path().size())),
+              std::string::npos);
 }
 
 TEST_F(Conversion, ReportListsRenamedFilesWithGaps) {
     folder.write("Аа.txt");
+    folder.write("Бб.txt");
     folder.write("Вв.txt");
-    state.options.report = true;
-    loadNames({"Аа.txt", "Бб.txt", "Вв.txt"});  // Бб.txt is missing
-    convert();
+    options.report = true;
+    ASSERT_FALSE(loadNames({"Аа.txt", "Бб.txt", "Вв.txt"}));
+    ASSERT_EQ(::unlink((folder.path() + "Бб.txt").c_str()), 0);  // gone before the run
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_FALSE(summary.reportFailed);
     const std::string rtf = folder.read("Orvanta.rtf");
     EXPECT_NE(rtf.find("Thursday, March 1, 2012 "), std::string::npos);
     EXPECT_NE(rtf.find("      1\\plain"), std::string::npos);
     EXPECT_EQ(rtf.find("      2\\plain"), std::string::npos);
     EXPECT_NE(rtf.find("      3\\plain"), std::string::npos);
-    EXPECT_NE(rtf.find("\\'c0\\'e0.txt"), std::string::npos);  // Аа.txt
+    ParsedReport report;
+    ASSERT_TRUE(ParseReport(rtf, report));
+    EXPECT_EQ(report.folder, folder.path());
+    EXPECT_EQ(report.files,
+              (std::vector<ReportEntry>{{1, "Аа.txt", "Aa.txt"}, {3, "Вв.txt", "Vv.txt"}}));
     EXPECT_NE(rtf.find("Aa.txt"), std::string::npos);
 }
 
 TEST_F(Conversion, ReportOfARunThatRenamedNothingHoldsTheHeadOnly) {
-    state.options.report = true;
-    loadNames({"Нет.txt"});
-    convert();
+    options.report = true;
+    ASSERT_FALSE(loadFolder());
+    EXPECT_TRUE(plan().empty());
+    EXPECT_TRUE(convert().clean());
     const std::string rtf = folder.read("Orvanta.rtf");
     EXPECT_NE(rtf.find("Converting with"), std::string::npos);
     EXPECT_EQ(rtf.find("\\tab"), std::string::npos);
@@ -383,7 +429,7 @@ TEST_F(Conversion, SymbolicLinkNamedLikeTheDatabaseIsReplacedNotFollowed) {
         ::symlink((elsewhere.path() + "target").c_str(), (folder.path() + "Orvanta.vesk").c_str()),
         0);
     folder.write("Щука.txt");
-    loadNames({"Щука.txt"});
+    ASSERT_FALSE(loadNames({"Щука.txt"}));
     prompter.answers = {true};
     EXPECT_EQ(convert().status, RunStatus::Completed);
     EXPECT_EQ(elsewhere.read("target"), "must stay");
@@ -392,14 +438,20 @@ TEST_F(Conversion, SymbolicLinkNamedLikeTheDatabaseIsReplacedNotFollowed) {
 }
 
 TEST_F(Conversion, RussianTextsFollowTheLanguage) {
-    SetLanguageIndex(1);
+    const ScopedLanguage russian(1);
     folder.write("Щука.txt");
-    loadNames({"Щука.txt", "Нет.txt"});
-    state.options.clear = false;
+    folder.write("Нет.txt");
+    folder.write("Orvanta.vesk", "old database");
+    ASSERT_FALSE(LoadFiles(fs, {folder.path() + "Щука.txt", folder.path() + "Нет.txt"}, loaded));
+    ASSERT_EQ(::unlink((folder.path() + "Нет.txt").c_str()), 0);
+    PreviewConversion(loaded, options.backup, context);
+    EXPECT_EQ(EntryReason(plan(), 0), "файла нет");
+    prompter.answers = {true};
     convert();
-    SetLanguageIndex(0);
-    EXPECT_EQ(progress.titles, (std::vector<std::string>{"Загрузка...", "Переименование..."}));
-    EXPECT_EQ(prompter.messages.back().text, "Произошла ошибка при переименовании   (1)");
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages[0].text,
+              "Файл базы данных «Orvanta.VESK» уже существует.\rПрограмма заменит его.\r"
+              "Продолжить?");
 }
 
 }  // namespace

@@ -73,11 +73,23 @@ TEST_P(DatabaseFormat, ReadsTheGoldenFile) {
     EXPECT_EQ(contents.header.plannedCount, golden.plannedCount);
     EXPECT_EQ(contents.folder, golden.folder);
     EXPECT_EQ(contents.extensions, golden.extensions);
-    ASSERT_EQ(contents.records.size(), golden.records.size());
-    for (std::size_t i = 0; i < golden.records.size(); ++i) {
-        EXPECT_EQ(contents.records[i].formerBase, golden.records[i].name) << i;
-        EXPECT_EQ(contents.records[i].extensionNumber, golden.records[i].extension) << i;
+    // A record of no name can only be damage (no file has an empty name; a run of zero
+    // bytes reads as such records): it is counted, not listed.
+    std::vector<GoldenRecord> named;
+    std::uint64_t empty = 0;
+    for (const GoldenRecord& record : golden.records) {
+        if (record.name.empty()) {
+            ++empty;
+        } else {
+            named.push_back(record);
+        }
     }
+    ASSERT_EQ(contents.records.size(), named.size());
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        EXPECT_EQ(contents.records[i].formerBase, named[i].name) << i;
+        EXPECT_EQ(contents.records[i].extensionNumber, named[i].extension) << i;
+    }
+    EXPECT_EQ(contents.emptyRecords, empty);
     EXPECT_EQ(contents.lastRecordCutShort, golden.cutShort);
 }
 

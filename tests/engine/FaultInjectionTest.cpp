@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/Engine.h"
-#include "engine/FolderListing.h"
+#include "engine/Conversion.h"
+#include "engine/Restore.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingFakes.h"
@@ -18,10 +18,14 @@ struct Fault {
     Kind kind;
     int k;
     bool sticky;
+    // The fault must show in the summary or a message; false where the operation only looks
+    // for leftovers to tidy away.
+    bool mustShow = true;
 };
 
 std::string Describe(const ::testing::TestParamInfo<Fault>& info) {
-    static const char* names[] = {"None", "Write", "Rename", "Open", "Sync"};
+    static const char* names[] = {"None", "Write", "Rename", "Open",  "Sync",
+                                  "List", "Read",  "Lock",   "Remove"};
     return std::string(names[static_cast<int>(info.param.kind)]) + std::to_string(info.param.k) +
            (info.param.sticky ? "OnwardsFail" : "Fails");
 }
@@ -30,26 +34,71 @@ const std::map<std::string, std::string> kFiles = {{"Щука.txt", "pike"},   {
                                                    {"Ёж", "hedgehog"},     {"Мальчик.txt", "boy"},
                                                    {"plain.txt", "plain"}, {"Отчёт.DOC", "report"}};
 
-// The files above in a fresh folder, previewed by an engine over a file layer that can fail.
+// The files above in a fresh folder, loaded and previewed over a file layer that can fail.
 struct FaultyRun {
     FaultyRun() {
         for (const auto& [name, contents] : kFiles) {
             folder.write(name, contents);
         }
-        state.workingFolder = folder.path();
-        ListFolderFiles(real, state.workingFolder, state.sourceNames);
-        engine.BuildPreview();
+        EXPECT_FALSE(LoadFolder(faulty, folder.path(), loaded));
+        PreviewConversion(loaded, options.backup, context);
+    }
+
+    // Every file is there once, under its old or new name, and no private file is left.
+    void expectNothingLost() const {
+        std::map<std::string, std::string> contentsSeen;
+        for (const std::string& name : folder.names()) {
+            EXPECT_EQ(name.rfind(".Orvanta", 0), std::string::npos)
+                << "private file left: " << name;
+            if (name != "Orvanta.vesk" && name != "Orvanta.rtf") {
+                contentsSeen[folder.read(name)] = name;
+            }
+        }
+        EXPECT_EQ(contentsSeen.size(), kFiles.size()) << "a file went missing";
+    }
+
+    bool everyFileBack() const {
+        for (const auto& [name, contents] : kFiles) {
+            if (!folder.exists(name) || folder.read(name) != contents) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Restores with the real file system, as often as the database is still there and
+    // something comes back.
+    void restoreForReal() {
+        for (int round = 0; round < 3 && folder.exists("Orvanta.vesk"); ++round) {
+            ScriptedPrompter backPrompter;
+            RecordingEvents backEvents;
+            RunContext backContext{backPrompter, backEvents};
+            LoadedNames back;
+            ASSERT_EQ(LoadDatabase(real, folder.path() + "Orvanta.vesk", back, backContext),
+                      DatabaseLoadStatus::Loaded);
+            const RunSummary summary = RunRestore(back, options, backContext);
+            if (summary.clean()) {
+                break;
+            }
+        }
     }
 
     TempFolder folder;
     PosixFileSystem real;
     FaultyFileSystem faulty{real};
-    WorkState state;
-    RecordingView view;
-    RecordingProgress progress;
+    Options options;
+    RecordingEvents events;
     ScriptedPrompter prompter;
-    Engine engine{state, faulty, view, progress, prompter};
+    RunContext context{prompter, events};
+    LoadedNames loaded;
 };
+
+// Every pass that started has ended, whatever failed.
+void ExpectPassesFinished(const RecordingEvents& events) {
+    for (const auto& pass : events.passes) {
+        EXPECT_TRUE(pass.finished);
+    }
+}
 
 // Converts with one failing operation, then restores with the real file system: whatever
 // failed, every file must come back with its name and contents, and the user must be told.
@@ -57,49 +106,32 @@ class ConversionUnderFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(ConversionUnderFault, LosesNoName) {
     FaultyRun run;
-    auto& [folder, real, faulty, state, view, progress, prompter, engine] = run;
-    state.options.report = true;
+    run.options.report = true;
 
-    faulty.failAt(GetParam().kind, GetParam().k, EIO, GetParam().sticky);
-    const RunOutcome outcome = engine.RunConversion();
-    const bool faultHit = faulty.count(GetParam().kind) >= GetParam().k;
+    run.faulty.failAt(GetParam().kind, GetParam().k, EIO, GetParam().sticky);
+    const RunSummary summary = RunConversion(run.loaded, run.options, run.context);
+    const bool faultHit = run.faulty.count(GetParam().kind) >= GetParam().k;
 
     if (faultHit) {
-        // A failure is never silent: a message or a failed row says so.
-        EXPECT_TRUE(!prompter.messages.empty() || outcome.failed > 0);
+        // A failure is never silent, and never counts as a clean run.
+        EXPECT_FALSE(summary.clean());
+        EXPECT_TRUE(!run.prompter.told().empty() || summary.failed > 0);
     }
-    EXPECT_FALSE(progress.open);
-    // A run refused before any rename keeps its list, so that Go can be given again.
-    EXPECT_EQ(state.listPending, outcome.status == RunStatus::Refused);
-
-    // Nothing was lost or overwritten: each file is there once, under its old or new name.
-    std::map<std::string, std::string> contentsSeen;
-    for (const std::string& name : folder.names()) {
-        if (name != "Orvanta.vesk" && name != "Orvanta.rtf") {
-            contentsSeen[folder.read(name)] = name;
-        }
+    ExpectPassesFinished(run.events);
+    if (summary.status == RunStatus::Refused) {
+        EXPECT_EQ(summary.renamed, 0u);
+        EXPECT_FALSE(run.prompter.told().empty());
     }
-    ASSERT_EQ(contentsSeen.size(), kFiles.size()) << "a file went missing";
-    for (const auto& name : folder.names()) {
-        ASSERT_EQ(name.rfind(".Orvanta", 0), std::string::npos) << "private file left: " << name;
-    }
+    run.expectNothingLost();
 
     // The database, when written, restores every renamed file.
-    if (folder.exists("Orvanta.vesk")) {
-        WorkState back;
-        back.workingFolder = folder.path();
-        back.workMode = WorkMode::Restore;
-        back.databasePath = folder.path() + "Orvanta.vesk";
-        RecordingView backView;
-        ScriptedPrompter backPrompter;
-        Engine restorer(back, real, backView, progress, backPrompter);
-        ASSERT_EQ(restorer.LoadDatabase(), LoadStatus::Loaded);
-        restorer.RunRestore();
+    if (run.folder.exists("Orvanta.vesk")) {
+        run.restoreForReal();
     } else {
-        EXPECT_EQ(outcome.renamed, 0) << "files renamed without a database";
+        EXPECT_EQ(summary.renamed, 0u) << "files renamed without a database";
     }
     for (const auto& [name, contents] : kFiles) {
-        EXPECT_EQ(folder.read(name), contents) << name;
+        EXPECT_EQ(run.folder.read(name), contents) << name;
     }
 }
 
@@ -110,25 +142,130 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{Kind::Write, 1, false}, Fault{Kind::Write, 2, false}, Fault{Kind::Write, 3, false},
         Fault{Kind::Write, 4, false}, Fault{Kind::Write, 6, false}, Fault{Kind::Write, 3, true},
         Fault{Kind::Rename, 1, false}, Fault{Kind::Rename, 2, false}, Fault{Kind::Rename, 4, false},
-        Fault{Kind::Rename, 2, true}, Fault{Kind::Sync, 1, false}, Fault{Kind::Sync, 2, false}),
+        Fault{Kind::Rename, 6, false}, Fault{Kind::Rename, 2, true}, Fault{Kind::Sync, 1, false},
+        Fault{Kind::Sync, 2, false}, Fault{Kind::Sync, 3, false}, Fault{Kind::Sync, 4, false},
+        Fault{Kind::Lock, 1, false}),
     Describe);
 
 // A database write that fails mid-run stops the renaming; what was renamed stays recorded.
 TEST(ConversionUnderFault, FailedRecordWriteStopsTheRun) {
     FaultyRun run;
-    auto& [folder, real, faulty, state, view, progress, prompter, engine] = run;
-    state.options.clear = false;
 
     // Write 1 is the database's head; writes 2 and 3 the first two records.
-    faulty.failAt(Kind::Write, 3, ENOSPC);
-    const RunOutcome outcome = engine.RunConversion();
-    EXPECT_EQ(outcome.status, RunStatus::Stopped);
-    EXPECT_EQ(outcome.renamed, 1);
-    EXPECT_EQ(faulty.count(Kind::Rename), 2);  // the database commit and one file
-    ASSERT_FALSE(prompter.messages.empty());
-    EXPECT_EQ(prompter.messages.back().kind, MessageKind::Error);
-    EXPECT_NE(prompter.messages.back().text.find("No space left on device"), std::string::npos);
+    run.faulty.failAt(Kind::Write, 3, ENOSPC);
+    const RunSummary summary = RunConversion(run.loaded, run.options, run.context);
+    EXPECT_EQ(summary.status, RunStatus::Stopped);
+    EXPECT_FALSE(summary.clean());
+    EXPECT_EQ(summary.renamed, 1u);
+    EXPECT_EQ(run.faulty.count(Kind::Rename), 2);  // the database commit and one file
+    const std::vector<std::string> told = run.prompter.told();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(run.prompter.messages.back().kind, MessageKind::Error);
+    EXPECT_NE(told.back().find("No space left on device"), std::string::npos);
+    // The file whose record failed is marked so; the ones after it were never tried.
+    std::size_t stopped = 0;
+    std::size_t untried = 0;
+    for (const PlanEntry& e : run.loaded.plan.entries()) {
+        stopped += e.result == Result::Failed && e.failure == Reason::DatabaseStopped;
+        untried += e.result == Result::NotRun;
+    }
+    EXPECT_EQ(stopped, 1u);
+    EXPECT_EQ(untried, 3u);  // five names to rename: one renamed, one stopped, three left
+
+    run.restoreForReal();
+    EXPECT_TRUE(run.everyFileBack());
 }
+
+// Converts cleanly, then restores with one failing operation: no name is lost, a failure
+// never passes as a clean restore, and a later restore finishes the job.
+class RestoreUnderFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(RestoreUnderFault, LosesNoName) {
+    FaultyRun run;
+    run.options.report = true;
+    ASSERT_TRUE(RunConversion(run.loaded, run.options, run.context).clean());
+
+    ScriptedPrompter prompter;
+    RecordingEvents events;
+    RunContext context{prompter, events};
+    LoadedNames loaded;
+    ASSERT_EQ(LoadDatabase(run.faulty, run.folder.path() + "Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::Loaded);
+    run.faulty.failAt(GetParam().kind, GetParam().k, EIO, GetParam().sticky);
+    const RunSummary summary = RunRestore(loaded, run.options, context);
+    const bool faultHit = run.faulty.count(GetParam().kind) >= GetParam().k;
+    ExpectPassesFinished(events);
+
+    // A restore that says it is complete has given every name back.
+    if (summary.clean()) {
+        EXPECT_TRUE(run.everyFileBack());
+    }
+    // The outputs go only when every name is back.
+    if (summary.databaseDeleted || !run.folder.exists("Orvanta.vesk")) {
+        EXPECT_TRUE(run.everyFileBack());
+        EXPECT_TRUE(summary.clean());
+    }
+    if (faultHit && GetParam().mustShow) {
+        // Either the summary says so, or the outputs were kept for another try.
+        EXPECT_TRUE(!summary.clean() || !prompter.told().empty() || !summary.databaseDeleted ||
+                    !summary.reportDeleted);
+    }
+    run.expectNothingLost();
+
+    // A second restore, with nothing failing, finishes the job and cleans up; a report that
+    // could not be deleted along with its database stays, as the summary said.
+    run.restoreForReal();
+    EXPECT_TRUE(run.everyFileBack());
+    EXPECT_FALSE(run.folder.exists("Orvanta.vesk"));
+    if (summary.databaseDeleted && !summary.reportDeleted) {
+        EXPECT_TRUE(run.folder.exists("Orvanta.rtf"));
+    } else {
+        EXPECT_FALSE(run.folder.exists("Orvanta.rtf"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RestoreUnderFault,
+    ::testing::Values(Fault{Kind::Rename, 1, false}, Fault{Kind::Rename, 3, false},
+                      Fault{Kind::Rename, 5, false}, Fault{Kind::Rename, 2, true},
+                      Fault{Kind::Sync, 1, false}, Fault{Kind::Read, 1, false},
+                      Fault{Kind::Read, 2, false}, Fault{Kind::Remove, 1, false},
+                      Fault{Kind::Remove, 2, false}, Fault{Kind::Remove, 1, true},
+                      Fault{Kind::List, 1, false, false}, Fault{Kind::Lock, 1, false}),
+    Describe);
+
+// Faults while the database is read: the load refuses or lists what it can; the restore that
+// follows (if any) loses nothing.
+class RestoreLoadUnderFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(RestoreLoadUnderFault, LosesNoName) {
+    FaultyRun run;
+    ASSERT_TRUE(RunConversion(run.loaded, run.options, run.context).clean());
+
+    ScriptedPrompter prompter;
+    RecordingEvents events;
+    RunContext context{prompter, events};
+    LoadedNames loaded;
+    run.faulty.failAt(GetParam().kind, GetParam().k, EIO, GetParam().sticky);
+    const DatabaseLoadStatus status =
+        LoadDatabase(run.faulty, run.folder.path() + "Orvanta.vesk", loaded, context);
+    if (status != DatabaseLoadStatus::Loaded) {
+        EXPECT_FALSE(prompter.told().empty());
+    } else {
+        const RunSummary summary = RunRestore(loaded, run.options, context);
+        if (summary.clean()) {
+            EXPECT_TRUE(run.everyFileBack());
+        }
+    }
+    run.expectNothingLost();
+    run.restoreForReal();
+    EXPECT_TRUE(run.everyFileBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RestoreLoadUnderFault,
+                         ::testing::Values(Fault{Kind::Open, 1, false}, Fault{Kind::Read, 1, false},
+                                           Fault{Kind::List, 1, false}),
+                         Describe);
 
 }  // namespace
 }  // namespace orvanta::test

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, ExtensionTableSplit,
                                            SplitCase{"doc\r", {"doc"}}, SplitCase{"txt", {"txt"}},
                                            SplitCase{"\r", {""}}));
 
-TEST(ReadDatabase, RecordCutShortAtTheEndIsIgnored) {
+TEST(ReadDatabase, RecordCutShortAtTheEndIsFlagged) {
     DatabaseHeader header;
     header.folderLength = 2;
     const std::string file = EncodeDatabaseHeader(header) + ScrambleName("/x") +
@@ -94,13 +94,19 @@ TEST(ReadDatabase, RecordCutShortAtTheEndIsIgnored) {
     EXPECT_TRUE(contents.lastRecordCutShort);
 }
 
-TEST(ReadDatabase, EmptyNameRecordIsReadAsEmpty) {
+// A record of no name is not a name: a run of zero bytes reads as such records, so they are
+// counted as damage rather than kept, and cost no memory.
+TEST(ReadDatabase, EmptyNameRecordsAreCountedNotKept) {
     DatabaseHeader header;
-    const std::string file = EncodeDatabaseHeader(header) + std::string("\x00\x00", 2);
+    const std::string file = EncodeDatabaseHeader(header) + EncodeNameRecord("ab", 0) +
+                             std::string(1000, '\0') + EncodeNameRecord("cd", 0);
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(file, contents), DatabaseReadStatus::Ok);
-    ASSERT_EQ(contents.records.size(), 1u);
-    EXPECT_EQ(contents.records[0].formerBase, "");
+    ASSERT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(contents.records[0].formerBase, "ab");
+    EXPECT_EQ(contents.records[1].formerBase, "cd");
+    EXPECT_EQ(contents.emptyRecords, 500u);
+    EXPECT_FALSE(contents.lastRecordCutShort);
 }
 
 TEST(StoredFolder, AsciiCaseIgnoredOtherBytesExact) {

@@ -1,8 +1,7 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
-#include "engine/NameDatabase.h"
-#include "platform/Cp1251.h"
+#include "engine/Reasons.h"
 #include "texts/Texts.h"
 
 namespace orvanta::test {
@@ -10,44 +9,30 @@ namespace {
 
 using Restore = EngineFixture;
 
-constexpr std::int32_t kSource = static_cast<std::int32_t>(RowKind::SourceRow);
-constexpr std::int32_t kNewName = static_cast<std::int32_t>(RowKind::NewNameRow);
-
-// Builds a database for the fixture's folder by hand.
-std::string Database(const std::string& folderUtf8, const std::vector<std::string>& extensions,
-                     const std::vector<std::pair<std::string, int>>& records,
-                     std::uint16_t planned = 0) {
-    std::string table;
-    for (std::size_t i = 0; i < extensions.size(); ++i) {
-        table += (i ? "\r" : "") + Utf8ToCp1251Lossy(extensions[i]);
-    }
-    const std::string folder = Utf8ToCp1251Lossy(folderUtf8);
-    DatabaseHeader header;
-    header.plannedCount = planned ? planned : static_cast<std::uint16_t>(records.size());
-    header.extensionTableLength = static_cast<std::uint8_t>(table.size());
-    header.folderLength = static_cast<std::uint8_t>(folder.size());
-    std::string out = EncodeDatabaseHeader(header) + ScrambleName(folder) + table;
-    for (const auto& [name, number] : records) {
-        out += EncodeNameRecord(Utf8ToCp1251Lossy(name), static_cast<std::uint8_t>(number));
-    }
-    return out;
-}
-
 TEST_F(Restore, LoadListsCurrentAndFormerNames) {
-    folder.write("Orvanta.vesk", Database(folder.path(), {"doc", "txt"},
-                                          {{"Щука", 2}, {"Отчёт", 1}, {"Мальчик", 0}}));
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    EXPECT_EQ(view.captions(kSource),
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path(), {"doc", "txt"},
+                                               {{"Щука", 2}, {"Отчёт", 1}, {"Мальчик", 0}}));
+    for (const char* name : {"Wuka.txt", "Otchjot.doc", "Mal'chik"}) {
+        folder.write(name);
+    }
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().kind(), PlanKind::Restore);
+    // In the database's order, which is the order of the run.
+    EXPECT_EQ(sources(Verdict::Rename),
               (std::vector<std::string>{"Wuka.txt", "Otchjot.doc", "Mal'chik"}));
-    EXPECT_EQ(view.captions(kNewName),
+    EXPECT_EQ(targets(Verdict::Rename),
               (std::vector<std::string>{"Щука.txt", "Отчёт.doc", "Мальчик"}));
-    EXPECT_EQ(view.total, "1");
-    EXPECT_EQ(state.pendingCount, 3);
-    EXPECT_TRUE(state.listPending);
-    EXPECT_TRUE(view.commandsEnabled);
-    EXPECT_EQ(progress.titles, std::vector<std::string>{"Loading..."});
-    EXPECT_EQ(progress.totals, std::vector<std::int32_t>{3});
-    EXPECT_EQ(state.storedExtensions, (std::vector<std::string>{"", ".doc", ".txt"}));
+    EXPECT_EQ(plan().counts().toRename, 3u);
+    EXPECT_EQ(plan().storedExtensions(), (std::vector<std::string>{"", ".doc", ".txt"}));
+    EXPECT_EQ(plan().database().name, "Orvanta.vesk");
+    EXPECT_EQ(plan().database().plannedCount, 3);
+    EXPECT_FALSE(plan().database().damage.any());
+    ASSERT_EQ(events.passes.size(), 1u);
+    EXPECT_EQ(events.passes[0].pass, Pass::DatabaseLoad);
+    EXPECT_EQ(events.passes[0].total, 3u);
+    EXPECT_TRUE(events.passes[0].finished);
+    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(loaded.folder);
 }
 
 // A file renamed by hand after the conversion is not found; the others come back, and the
@@ -56,229 +41,286 @@ TEST_F(Restore, MissingFileFailsAloneAndKeepsTheDatabase) {
     for (const char* name : {"Щука.txt", "Жук.txt", "Ёж.txt"}) {
         folder.write(name, name);
     }
-    state.options.report = true;
-    loadFolder();
-    convert();
+    options.report = true;
+    ASSERT_FALSE(loadFolder());
+    ASSERT_TRUE(convert().clean());
     ASSERT_EQ(
         ::rename((folder.path() + "Zhuk.txt").c_str(), (folder.path() + "beetle.txt").c_str()), 0);
 
-    state.options.clear = false;
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    const RunOutcome outcome = restore();
-    EXPECT_EQ(outcome.renamed, 2);
-    EXPECT_EQ(outcome.failed, 1);
-    EXPECT_FALSE(outcome.outputsDeleted);
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(entryOf("Zhuk.txt").verdict, Verdict::WillFail);
+    EXPECT_EQ(entryOf("Zhuk.txt").reason, Reason::Gone);
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.renamed, 2u);
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_FALSE(summary.clean());
+    EXPECT_FALSE(summary.databaseDeleted);
+    EXPECT_FALSE(summary.reportDeleted);
     EXPECT_TRUE(folder.exists("Orvanta.vesk"));
     EXPECT_TRUE(folder.exists("Orvanta.rtf"));
     EXPECT_EQ(folder.read("Щука.txt"), "Щука.txt");
     EXPECT_EQ(folder.read("Ёж.txt"), "Ёж.txt");
-    EXPECT_EQ(state.pendingCount, 1);
-    // The restore counts no failures and shows no message.
+    EXPECT_EQ(entryOf("Zhuk.txt").result, Result::Failed);
+    EXPECT_EQ(plan().counts().failed, 1u);
+    EXPECT_FALSE(EntryReason(plan(), 1).empty());
+    // The restore shows no message of its own: the front end shows the summary.
     EXPECT_TRUE(prompter.messages.empty());
-    int errors = 0;
-    for (const auto& row : view.rows) {
-        errors += row.image == RecordingView::kErrorIcon;
-    }
-    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(Restore, CompleteRestoreDeletesReportAndDatabase) {
     folder.write("Щука.txt");
-    state.options.report = true;
-    loadFolder();
+    options.report = true;
+    ASSERT_FALSE(loadFolder());
     convert();
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    const RunOutcome outcome = restore();
-    EXPECT_TRUE(outcome.outputsDeleted);
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    const RunSummary summary = restore();
+    EXPECT_TRUE(summary.clean());
+    EXPECT_TRUE(summary.databaseDeleted);
+    EXPECT_TRUE(summary.reportDeleted);
+    EXPECT_FALSE(summary.reportKept);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Щука.txt"});
-    EXPECT_FALSE(state.listPending);
-    EXPECT_FALSE(view.commandsEnabled);
-    EXPECT_TRUE(state.restoreNames.empty());
+    ASSERT_EQ(events.passes.back().pass, Pass::Restore);
+    EXPECT_EQ(events.passes.back().total, 1u);
 }
 
 TEST_F(Restore, KeepOptionKeepsReportAndDatabase) {
     folder.write("Щука.txt");
-    loadFolder();
+    options.report = true;
+    ASSERT_FALSE(loadFolder());
     convert();
-    state.options.deleteAfterRestore = false;
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    restore();
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.vesk", "Щука.txt"}));
+    options.deleteAfterRestore = false;
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    const RunSummary summary = restore();
+    EXPECT_TRUE(summary.clean());
+    EXPECT_FALSE(summary.databaseDeleted);
+    EXPECT_FALSE(summary.reportDeleted);
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk", "Щука.txt"}));
 }
 
 // A copy loaded under another name: the copy stays; the folder's own database goes only
 // when it holds the same records (it is then no longer needed).
 TEST_F(Restore, DatabaseLoadedUnderAnotherName) {
     folder.write("Щука.txt");
-    loadFolder();
+    ASSERT_FALSE(loadFolder());
     convert();
     folder.write("copy.vesk", folder.read("Orvanta.vesk"));
-    ASSERT_EQ(loadDatabase("copy.vesk"), LoadStatus::Loaded);
-    EXPECT_TRUE(restore().outputsDeleted);
+    ASSERT_EQ(loadDatabase("copy.vesk"), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().database().name, "copy.vesk");
+    EXPECT_TRUE(restore().databaseDeleted);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"copy.vesk", "Щука.txt"}));
 }
 
 TEST_F(Restore, FolderDatabaseOfAnotherConversionIsNeverDeleted) {
     folder.write("Щука.txt");
-    loadFolder();
+    ASSERT_FALSE(loadFolder());
     convert();
     folder.write("first.vesk", folder.read("Orvanta.vesk"));
     folder.write("Жук.txt");
-    loadFolder();
+    ASSERT_FALSE(loadFolder());
     prompter.answers = {true};
-    convert();  // a second conversion: Orvanta.vesk now records Жук only
+    convert();  // a second conversion: Orvanta.vesk now records Жук as well
     const std::string second = folder.read("Orvanta.vesk");
+    ASSERT_NE(second, folder.read("first.vesk"));
 
-    ASSERT_EQ(loadDatabase("first.vesk"), LoadStatus::Loaded);
-    restore();
+    ASSERT_EQ(loadDatabase("first.vesk"), DatabaseLoadStatus::Loaded);
+    const RunSummary summary = restore();
+    EXPECT_TRUE(summary.clean());
+    EXPECT_FALSE(summary.databaseDeleted);
     EXPECT_TRUE(folder.exists("Щука.txt"));
     EXPECT_EQ(folder.read("Orvanta.vesk"), second);
 }
 
 TEST_F(Restore, DatabaseOfAnotherFolderIsRefusedUntilMovedBack) {
     folder.write("Щука.txt");
-    loadFolder();
+    ASSERT_FALSE(loadFolder());
     convert();
     TempFolder other;
     other.write("Orvanta.vesk", folder.read("Orvanta.vesk"));
+    ASSERT_EQ(::unlink((folder.path() + "Orvanta.vesk").c_str()), 0);
 
-    const std::string home = state.workingFolder;
-    state.workingFolder = other.path();
-    EXPECT_EQ(loadDatabase(), LoadStatus::ForeignFolder);
-    EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_TRUE(view.rows.empty());
-    EXPECT_FALSE(state.listPending);
-    EXPECT_FALSE(view.commandsEnabled);
+    EXPECT_EQ(LoadDatabase(fs, other.path() + "Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::ForeignFolder);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(prompter.messages[0].text,
+              "Orvanta.vesk\rThis name database was written for "
+              "another folder:\r" +
+                  folder.path());
+    EXPECT_TRUE(plan().empty());
+    EXPECT_FALSE(loaded.folder);
 
-    state.workingFolder = home;
-    EXPECT_EQ(loadDatabase(), LoadStatus::Loaded);
+    folder.write("Orvanta.vesk", other.read("Orvanta.vesk"));
+    EXPECT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().size(), 1u);
 }
 
 struct BadFile {
     const char* label;
     std::string bytes;
-    LoadStatus status;
-    bool message;
+    DatabaseLoadStatus status;
+    const char* message;
 };
 
 class RestoreBadFiles : public EngineFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(RestoreBadFiles, NothingIsLoaded) {
     folder.write("Orvanta.vesk", GetParam().bytes);
+    folder.write("Wuka.txt");
     EXPECT_EQ(loadDatabase(), GetParam().status);
-    EXPECT_TRUE(view.rows.empty());
-    EXPECT_FALSE(state.listPending);
-    EXPECT_FALSE(view.commandsEnabled);
-    EXPECT_EQ(!prompter.messages.empty(), GetParam().message);
-    if (GetParam().status == LoadStatus::BadHeader) {
-        ASSERT_EQ(prompter.messages.size(), 1u);
-        EXPECT_EQ(prompter.messages[0].text, "Orvanta.vesk\rIncorrect Database header value");
-        EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
-    }
+    EXPECT_TRUE(plan().empty());
+    EXPECT_FALSE(loaded.folder);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, GetParam().message);
+    EXPECT_EQ(prompter.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(folder.read("Orvanta.vesk"), GetParam().bytes);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RestoreBadFiles,
-                         ::testing::Values(BadFile{"Empty", "", LoadStatus::BadHeader, true},
-                                           BadFile{"WrongMagic",
-                                                   std::string("vesk\x02"
-                                                               "0\0\0\0\0",
-                                                               10),
-                                                   LoadStatus::BadHeader, true},
-                                           BadFile{"WrongFormat",
-                                                   std::string("Vesk\x03"
-                                                               "0\0\0\0\0",
-                                                               10),
-                                                   LoadStatus::BadHeader, true},
-                                           BadFile{"WrongFormat2",
-                                                   std::string("Vesk\x02"
-                                                               "1\0\0\0\0",
-                                                               10),
-                                                   LoadStatus::BadHeader, true},
-                                           BadFile{"HeaderCutShort",
-                                                   "Vesk\x02"
-                                                   "0",
-                                                   LoadStatus::BadHeader, true},
-                                           BadFile{"FolderCutShort",
-                                                   std::string("Vesk\x02"
-                                                               "0\0\0\0\x30",
-                                                               10) +
-                                                       "ab",
-                                                   LoadStatus::CutShort, false}),
-                         [](const auto& info) { return info.param.label; });
+const char kBadHeader[] = "Orvanta.vesk\rIncorrect Database header value";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RestoreBadFiles,
+    ::testing::Values(BadFile{"Empty", "", DatabaseLoadStatus::BadHeader, kBadHeader},
+                      BadFile{"WrongMagic",
+                              std::string("vesk\x02"
+                                          "0\0\0\0\0",
+                                          10),
+                              DatabaseLoadStatus::BadHeader, kBadHeader},
+                      BadFile{"WrongFormat",
+                              std::string("Vesk\x03"
+                                          "0\0\0\0\0",
+                                          10),
+                              DatabaseLoadStatus::BadHeader, kBadHeader},
+                      BadFile{"WrongFormat2",
+                              std::string("Vesk\x02"
+                                          "1\0\0\0\0",
+                                          10),
+                              DatabaseLoadStatus::BadHeader, kBadHeader},
+                      BadFile{"HeaderCutShort",
+                              "Vesk\x02"
+                              "0",
+                              DatabaseLoadStatus::BadHeader, kBadHeader},
+                      BadFile{"FolderCutShort",
+                              std::string("Vesk\x02"
+                                          "0\0\0\0\x30",
+                                          10) +
+                                  "ab",
+                              DatabaseLoadStatus::CutShort,
+                              "Orvanta.vesk\rThe name database is cut short."}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(Restore, FolderDifferingInAsciiCaseOnlyIsAccepted) {
     std::string upper = folder.path();
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    folder.write("Orvanta.vesk", Database(upper, {"txt"}, {{"Щука", 1}}));
-    EXPECT_EQ(loadDatabase(), LoadStatus::Loaded);
+    folder.write("Orvanta.vesk", BuildDatabase(upper, {"txt"}, {{"Щука", 1}}));
+    EXPECT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
 }
 
 TEST_F(Restore, ExtensionTableCutShortIsRefusedWithAMessage) {
-    std::string db = Database(folder.path(), {"txt"}, {});
+    std::string db = BuildDatabase(folder.path(), {"txt"}, {});
     db.pop_back();
     folder.write("Orvanta.vesk", db);
-    EXPECT_EQ(loadDatabase(), LoadStatus::CutShort);
-    EXPECT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(loadDatabase(), DatabaseLoadStatus::CutShort);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, "Orvanta.vesk\rThe name database is cut short.");
+    EXPECT_TRUE(plan().empty());
 }
 
 // Records that cannot be used are listed as failed; nothing outside the folder is touched.
 TEST_F(Restore, HostileRecordsAreRefusedOneByOne) {
     TempFolder outside;
     outside.write("secret", "keep");
-    const std::string db = Database(folder.path(), {"txt", "/../../x"},
-                                    {{"Щука", 1},
-                                     {"..", 0},
-                                     {"", 0},
-                                     {"a/b", 0},
-                                     {std::string("a\0b", 3), 0},
-                                     {"ёж", 9},
-                                     {"Жук", 2},
-                                     {"Рыба", 1}});
+    const std::string db = BuildDatabase(folder.path(), {"txt", "/../../x"},
+                                         {{"Щука", 1},
+                                          {"..", 0},
+                                          {"", 0},
+                                          {"a/b", 0},
+                                          {std::string("a\0b", 3), 0},
+                                          {"ёж", 9},
+                                          {"Жук", 2},
+                                          {"Рыба", 1}});
     folder.write("Orvanta.vesk", db + std::string("\x05\x01"
                                                   "ab",
                                                   4));  // last record cut short
     folder.write("Wuka.txt", "pike");
     folder.write("Ryba.txt", "fish");
 
-    state.options.clear = false;
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    ASSERT_EQ(state.restoreNames.size(), 8u);
-    int refused = 0;
-    for (const auto& entry : state.restoreNames) {
-        refused += !entry.refusal.empty();
-    }
-    EXPECT_EQ(refused, 6);
-    EXPECT_EQ(state.restoreNames[5].refusal, Tr(texts::ReasonBadExtensionNumber));
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    // The record of no name is damage, not a name; the rest are listed in their order.
+    ASSERT_EQ(plan().size(), 7u);
+    EXPECT_EQ(plan().database().damage.badRecords, 1u);
+    EXPECT_TRUE(plan().database().damage.lastRecordCutShort);
+    const Plan::Counts counts = plan().counts();
+    EXPECT_EQ(counts.toRename, 2u);
+    EXPECT_EQ(counts.willFail, 5u);
+    EXPECT_EQ(plan().entry(1).reason, Reason::BadRecord);           // ..
+    EXPECT_EQ(plan().entry(2).reason, Reason::BadRecord);           // a/b
+    EXPECT_EQ(plan().entry(3).reason, Reason::BadRecord);           // a NUL b
+    EXPECT_EQ(plan().entry(4).reason, Reason::BadExtensionNumber);  // ёж, extension 9
+    EXPECT_EQ(EntryReason(plan(), 4), Tr(texts::ReasonBadExtensionNumber));
+    EXPECT_EQ(plan().entry(5).reason, Reason::BadRecord);  // Жук./../../x
 
-    const RunOutcome outcome = restore();
-    EXPECT_EQ(outcome.renamed, 2);
-    EXPECT_EQ(outcome.failed, 6);
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.renamed, 2u);
+    EXPECT_EQ(summary.failed, 5u);
+    EXPECT_TRUE(summary.damaged);
+    EXPECT_FALSE(summary.clean());
     EXPECT_EQ(folder.read("Щука.txt"), "pike");
     EXPECT_EQ(folder.read("Рыба.txt"), "fish");
     EXPECT_TRUE(folder.exists("Orvanta.vesk"));
     EXPECT_EQ(outside.read("secret"), "keep");
+    EXPECT_EQ(outside.names(), std::vector<std::string>{"secret"});
 }
 
 // A former name that is taken is never replaced.
 TEST_F(Restore, TakenFormerNameIsNotReplaced) {
     folder.write("Щука.txt", "pike");
-    loadFolder();
+    ASSERT_FALSE(loadFolder());
     convert();
     folder.write("Щука.txt", "newcomer");
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    EXPECT_EQ(restore().failed, 1);
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().entry(0).verdict, Verdict::WillFail);
+    EXPECT_EQ(plan().entry(0).reason, Reason::NameTaken);
+    EXPECT_EQ(EntryReason(plan(), 0), Tr(texts::ReasonFormerNameTaken));
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_EQ(plan().entry(0).error, EEXIST);
     EXPECT_EQ(folder.read("Щука.txt"), "newcomer");
     EXPECT_EQ(folder.read("Wuka.txt"), "pike");
+    EXPECT_TRUE(folder.exists("Orvanta.vesk"));
 }
 
 // The load transliterates the stored former names again; it never reads Latin names.
 TEST_F(Restore, CurrentNamesComeFromTransliteration) {
-    folder.write("Orvanta.vesk", Database(folder.path(), {}, {{"Щука", 0}}));
-    ASSERT_EQ(loadDatabase(), LoadStatus::Loaded);
-    EXPECT_EQ(state.restoreNames[0].currentName, "Wuka");
-    EXPECT_EQ(state.restoreNames[0].formerName, "Щука");
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path(), {}, {{"Щука", 0}}));
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().sourceName(0), "Wuka");
+    EXPECT_EQ(plan().targetName(0), "Щука");
+    EXPECT_EQ(plan().storedName(0), "Щука");
+}
+
+// The run goes by what is on disk when it runs, not by the load's predictions.
+TEST_F(Restore, ChangesSinceTheLoadAreMetAsTheyAre) {
+    folder.write("Orvanta.vesk",
+                 BuildDatabase(folder.path(), {"txt"}, {{"Щука", 1}, {"Жук", 1}, {"Ёж", 1}}));
+    folder.write("Wuka.txt", "pike");
+    folder.write("Zhuk.txt", "beetle");
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().entry(2).reason, Reason::Gone);
+    folder.write("Щука.txt", "newcomer");  // the former name taken since
+    folder.write("Jozh.txt", "hedgehog");  // the file came since
+    const RunSummary summary = restore();
+    EXPECT_EQ(plan().entry(0).result, Result::Failed);
+    EXPECT_EQ(plan().entry(1).result, Result::Renamed);
+    EXPECT_EQ(plan().entry(2).result, Result::Renamed);
+    EXPECT_EQ(summary.renamed, 2u);
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_EQ(folder.read("Щука.txt"), "newcomer");
+    EXPECT_EQ(folder.read("Wuka.txt"), "pike");
+    EXPECT_EQ(folder.read("Ёж.txt"), "hedgehog");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Kills a running conversion at random moments and checks that every file can be given its
-// former name back: no file lost, none replaced, every renamed file recorded.
+// Kills a running conversion or restore at random moments (fixed seeds) and checks that every
+// file can be given its former name back: no file lost, none replaced, every renamed file
+// recorded; a killed restore is finished by the next one, and a killed conversion run again
+// hands its records on, so that one restore still gives every name back.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,9 +14,7 @@
 #include <random>
 #include <set>
 
-#include "engine/Engine.h"
 #include "engine/NameDatabase.h"
-#include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
 #include "support/TempFolder.h"
 
@@ -23,14 +23,18 @@ namespace {
 
 constexpr int kFiles = 3000;
 constexpr int kTrials = 40;
+// The trials that follow a kill with a second run each cost a run more.
+constexpr int kRerunTrials = 25;
+
+using Files = std::map<std::string, std::string>;
 
 // A folder of Cyrillic, Latin and mixed names.
-std::map<std::string, std::string> MakeFolder(const TempFolder& folder) {
+Files MakeFolder(const TempFolder& folder) {
     static const char* const kPatterns[] = {
         "Отчёт за год %d.docx", "Фото_%d.jpg",      "plain %d.txt", "Смешанный mixed %d.pdf",
         "Заметки %d",           "Щука и ёж %d.TXT", "Жук %d.txt",   "Зхук-%d.txt",
         "ЪЫЬ %d.tar.gz",        "Объявление-%d.odt"};
-    std::map<std::string, std::string> files;
+    Files files;
     for (int i = 0; i < kFiles; ++i) {
         char name[128];
         std::snprintf(name, sizeof name, kPatterns[i % 10], i);
@@ -67,10 +71,31 @@ int RunCli(const std::vector<std::string>& args, int killAfterMicroseconds = -1)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
+// How long an undisturbed command takes here, in microseconds; the trials kill theirs at a
+// random moment up to a little beyond that.
+int Measure(const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunCli(args), 0);
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
+}
+
+int RandomDelay(std::mt19937& random, int fullRun) {
+    return static_cast<int>(random() % static_cast<unsigned>(fullRun * 6 / 5 + 1));
+}
+
+int CountLeft(const TempFolder& folder, const Files& original) {
+    int left = 0;
+    for (const auto& entry : original) {
+        left += folder.exists(entry.first);
+    }
+    return left;
+}
+
 // Every file renamed so far must have its record; at most the last record may name a file
 // that was not renamed (written just before the rename that never happened).
-void CheckDatabaseCoversRenames(const TempFolder& folder,
-                                const std::map<std::string, std::string>& original) {
+void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original) {
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
     std::set<std::string> recorded;
@@ -96,52 +121,128 @@ void CheckDatabaseCoversRenames(const TempFolder& folder,
     }
 }
 
+// Every file is back with its contents, and nothing else is left in the folder: no database,
+// no private output file of a killed run.
+void ExpectExactlyTheOriginals(const TempFolder& folder, const Files& original) {
+    for (const auto& [name, contents] : original) {
+        ASSERT_TRUE(folder.exists(name)) << name << " did not come back";
+        ASSERT_EQ(folder.read(name), contents) << name;
+    }
+    for (const std::string& name : folder.names()) {
+        EXPECT_TRUE(original.count(name)) << name << " was left";
+    }
+}
+
 TEST(Crash, KilledConversionLosesNoName) {
-    // One undisturbed run tells how long a conversion takes here.
-    std::chrono::microseconds fullRun{};
+    int fullRun = 0;
     {
         TempFolder folder;
         MakeFolder(folder);
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(RunCli({"convert", "--yes", folder.path()}), 0);
-        fullRun = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::steady_clock::now() - start);
+        fullRun = Measure({"convert", "--yes", folder.path()});
     }
 
     int caughtMidRun = 0;
     for (unsigned seed = 1; seed <= kTrials; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempFolder folder;
-        const auto original = MakeFolder(folder);
+        const Files original = MakeFolder(folder);
         std::mt19937 random(seed);
-        const int delay =
-            static_cast<int>(random() % static_cast<unsigned>(fullRun.count() * 6 / 5 + 1));
-        RunCli({"convert", "--yes", folder.path()}, delay);
+        RunCli({"convert", "--yes", folder.path()}, RandomDelay(random, fullRun));
 
-        if (folder.exists("Orvanta.vesk")) {
-            int left = 0;
-            for (const auto& entry : original) {
-                left += folder.exists(entry.first);
+        if (!folder.exists("Orvanta.vesk")) {
+            // Killed before the database was in place: nothing may have been renamed. The
+            // private file of the database may be left until the next run in the folder.
+            EXPECT_EQ(CountLeft(folder, original), kFiles);
+            for (const std::string& name : folder.names()) {
+                if (!original.count(name)) {
+                    EXPECT_EQ(name.rfind(".Orvanta.vesk.", 0), 0u) << name;
+                }
             }
-            caughtMidRun += left > 0 && left < kFiles * 9 / 10;
-            CheckDatabaseCoversRenames(folder, original);
-            RunCli({"restore", "--yes", folder.path() + "Orvanta.vesk"});
+            continue;
         }
-        for (const auto& [name, contents] : original) {
-            ASSERT_TRUE(folder.exists(name)) << name << " did not come back";
-            ASSERT_EQ(folder.read(name), contents) << name;
-        }
-        // Nothing else is left but the database (kept when a stray record failed) and the
-        // private file of a database that was being created.
-        for (const std::string& name : folder.names()) {
-            if (!original.count(name)) {
-                EXPECT_TRUE(name == "Orvanta.vesk" || name.rfind(".Orvanta.vesk.", 0) == 0) << name;
-            }
-        }
+        const int left = CountLeft(folder, original);
+        caughtMidRun += left > 0 && left < kFiles * 9 / 10;
+        CheckDatabaseCoversRenames(folder, original);
+        // A record whose rename never happened counts as already restored, so the restore is
+        // complete and tidies up, leftovers of the killed run included.
+        EXPECT_EQ(RunCli({"restore", folder.path() + "Orvanta.vesk"}), 0);
+        ExpectExactlyTheOriginals(folder, original);
     }
     // The trials must really have stopped conversions half-way, or they prove nothing.
     EXPECT_GT(caughtMidRun, 0);
-    std::printf("%d of %d trials were killed in the middle of renaming\n", caughtMidRun, kTrials);
+    std::printf("%d of %d conversions were killed in the middle of renaming\n", caughtMidRun,
+                kTrials);
+}
+
+// A restore killed part-way leaves some files back and some not; the next restore gives the
+// rest back, counts the others as already restored, and deletes the outputs as usual.
+TEST(Crash, KilledRestoreIsFinishedByTheNext) {
+    int fullRun = 0;
+    {
+        TempFolder folder;
+        MakeFolder(folder);
+        ASSERT_EQ(RunCli({"convert", "--yes", "--report", folder.path()}), 0);
+        fullRun = Measure({"restore", folder.path() + "Orvanta.vesk"});
+    }
+
+    int caughtMidRun = 0;
+    for (unsigned seed = 1; seed <= kRerunTrials; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder;
+        const Files original = MakeFolder(folder);
+        ASSERT_EQ(RunCli({"convert", "--yes", "--report", folder.path()}), 0);
+        std::mt19937 random(seed);
+        RunCli({"restore", folder.path() + "Orvanta.vesk"}, RandomDelay(random, fullRun));
+
+        const int back = CountLeft(folder, original);
+        caughtMidRun += back > kFiles / 10 && back < kFiles * 9 / 10;
+        if (folder.exists("Orvanta.vesk")) {
+            EXPECT_EQ(RunCli({"restore", folder.path() + "Orvanta.vesk"}), 0);
+        } else {
+            // The database goes only after every name is back.
+            EXPECT_EQ(back, kFiles);
+        }
+        // The report goes with its database (a kill between the two deletions aside, which
+        // leaves a report no restore can tie to its conversion any more).
+        if (folder.exists("Orvanta.rtf")) {
+            EXPECT_FALSE(folder.exists("Orvanta.vesk"));
+            ::unlink((folder.path() + "Orvanta.rtf").c_str());
+        }
+        ExpectExactlyTheOriginals(folder, original);
+    }
+    EXPECT_GT(caughtMidRun, 0);
+    std::printf("%d of %d restores were killed in the middle of renaming\n", caughtMidRun,
+                kRerunTrials);
+}
+
+// A conversion killed part-way and then run again (replacing its database) hands the records
+// of the files it renamed on to the new database, so that one restore gives every name back.
+TEST(Crash, KilledConversionRunAgainKeepsEveryRecord) {
+    int fullRun = 0;
+    {
+        TempFolder folder;
+        MakeFolder(folder);
+        fullRun = Measure({"convert", "--yes", folder.path()});
+    }
+
+    int caughtMidRun = 0;
+    for (unsigned seed = 1; seed <= kRerunTrials; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempFolder folder;
+        const Files original = MakeFolder(folder);
+        std::mt19937 random(seed + 1000);
+        RunCli({"convert", "--yes", folder.path()}, RandomDelay(random, fullRun));
+        const int left = CountLeft(folder, original);
+        caughtMidRun +=
+            folder.exists("Orvanta.vesk") && left > kFiles / 10 && left < kFiles * 9 / 10;
+
+        ASSERT_EQ(RunCli({"convert", "--yes", folder.path()}), 0);
+        EXPECT_EQ(RunCli({"restore", folder.path() + "Orvanta.vesk"}), 0);
+        ExpectExactlyTheOriginals(folder, original);
+    }
+    EXPECT_GT(caughtMidRun, 0);
+    std::printf("%d of %d conversions run again were killed in the middle of renaming\n",
+                caughtMidRun, kRerunTrials);
 }
 
 }  // namespace

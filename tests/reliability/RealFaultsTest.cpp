@@ -4,13 +4,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/Engine.h"
-#include "engine/FolderListing.h"
+#include "engine/Conversion.h"
+#include "engine/Restore.h"
 #include "platform/PosixFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
 
@@ -19,44 +21,50 @@ namespace {
 
 class RealFaults : public ::testing::Test {
 protected:
-    RealFaults() { state.workingFolder = folder.path(); }
-
-    Engine& engine() {
-        if (!m_engine) {
-            m_engine = std::make_unique<Engine>(state, *fs, view, progress, prompter);
-        }
-        return *m_engine;
+    // Loads every file of a folder (the fixture's by default) and previews the conversion.
+    void preview(const std::string& path = {}) {
+        ASSERT_FALSE(LoadFolder(*fs, path.empty() ? folder.path() : path, loaded));
+        PreviewConversion(loaded, options.backup, context);
     }
-    void preview() {
-        view.clearList();
-        ListFolderFiles(*fs, state.workingFolder, state.sourceNames);
-        engine().BuildPreview();
+    RunSummary convert() { return RunConversion(loaded, options, context); }
+    DatabaseLoadStatus loadDatabase(const std::string& path) {
+        return LoadDatabase(*fs, path, loaded, context);
     }
-    bool told() const { return !prompter.messages.empty(); }
+    bool told() const { return !prompter.told().empty(); }
 
     TempFolder folder;
     PosixFileSystem real;
     FileSystem* fs = &real;
-    WorkState state;
-    RecordingView view;
-    RecordingProgress progress;
+    Options options;
+    RecordingEvents events;
     ScriptedPrompter prompter;
-    std::unique_ptr<Engine> m_engine;
+    RunContext context{prompter, events};
+    LoadedNames loaded;
 };
 
-// A second process that holds a lock on a file until it is killed.
+// A second process that holds a lock until it is killed: a record lock on a file, as an
+// editor would, or the run lock of a folder, as another run would.
 class LockHolder {
 public:
-    explicit LockHolder(const std::string& path) {
+    enum class What { File, Folder };
+
+    explicit LockHolder(const std::string& path, What what = What::File) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         m_pid = ::fork();
         if (m_pid == 0) {
-            const int fd = ::open(path.c_str(), O_RDWR);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
+            bool locked = false;
+            if (what == What::File) {
+                const int fd = ::open(path.c_str(), O_RDWR);
+                struct flock lock {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+            } else {
+                const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+                locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            }
+            const char ok = locked ? '1' : '0';
             (void)::write(ready[1], &ok, 1);
             ::pause();
             ::_exit(0);
@@ -67,14 +75,47 @@ public:
         ::close(ready[0]);
         ::close(ready[1]);
     }
-    ~LockHolder() {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
+    ~LockHolder() { release(); }
+    // Ends the holder; the kernel releases its lock.
+    void release() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
     }
 
 private:
     pid_t m_pid = -1;
 };
+
+struct CliResult {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the command-line program and collects its exit status and standard error.
+CliResult RunCli(const std::vector<std::string>& args) {
+    TempFolder scratch;
+    const std::string errorsPath = scratch.path() + "errors";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen(errorsPath.c_str(), "w", stderr);
+        std::freopen("/dev/null", "r", stdin);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ORVANTA_CLI_PATH));
+        for (const auto& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ORVANTA_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("errors")};
+}
 
 TEST_F(RealFaults, ReadOnlyFolderRefusesBeforeRenaming) {
     // Permissions do not bind the superuser; a file system mounted read-only does.
@@ -93,11 +134,10 @@ TEST_F(RealFaults, ReadOnlyFolderRefusesBeforeRenaming) {
     if (::geteuid() == 0 && !mounted) {
         GTEST_SKIP() << "cannot make a read-only folder here";
     }
-    state.workingFolder = mountPoint.path();
     FILE* f = std::fopen((mountPoint.path() + "Щука.txt").c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    preview();
+    preview(mountPoint.path());
     if (mounted) {
         ASSERT_EQ(::mount("orvanta-test", mountPoint.path().c_str(), "tmpfs",
                           MS_REMOUNT | MS_RDONLY, nullptr),
@@ -105,9 +145,10 @@ TEST_F(RealFaults, ReadOnlyFolderRefusesBeforeRenaming) {
     } else {
         ::chmod(mountPoint.path().c_str(), 0555);
     }
-    const RunOutcome outcome = engine().RunConversion();
+    const RunSummary summary = convert();
     ::chmod(mountPoint.path().c_str(), 0755);
-    EXPECT_EQ(outcome.status, RunStatus::Refused);
+    EXPECT_EQ(summary.status, RunStatus::Refused);
+    EXPECT_EQ(summary.renamed, 0u);
     EXPECT_TRUE(told());
     EXPECT_EQ(::access((mountPoint.path() + "Щука.txt").c_str(), F_OK), 0);
 }
@@ -115,13 +156,13 @@ TEST_F(RealFaults, ReadOnlyFolderRefusesBeforeRenaming) {
 TEST_F(RealFaults, ReportHeldByAnotherProcess) {
     folder.write("Щука.txt");
     folder.write("Orvanta.rtf", "open in a word processor");
-    state.options.report = true;
+    options.report = true;
     preview();
     {
         LockHolder holder(folder.path() + "Orvanta.rtf");
-        EXPECT_EQ(engine().RunConversion().status, RunStatus::Refused);
+        EXPECT_EQ(convert().status, RunStatus::Refused);
     }
-    EXPECT_TRUE(told());
+    ASSERT_TRUE(told());
     EXPECT_EQ(prompter.messages[0].text,
               "Orvanta.rtf\rThe process cannot access the file because it is being used by "
               "another process");
@@ -132,89 +173,56 @@ TEST_F(RealFaults, ReportHeldByAnotherProcess) {
 TEST_F(RealFaults, DatabaseHeldByAnotherProcessIsNotLoaded) {
     folder.write("Щука.txt");
     preview();
-    engine().RunConversion();
-    state.databasePath = folder.path() + "Orvanta.vesk";
-    LockHolder holder(state.databasePath);
-    EXPECT_EQ(engine().LoadDatabase(), LoadStatus::InUse);
+    convert();
+    const std::string database = folder.path() + "Orvanta.vesk";
+    LockHolder holder(database);
+    EXPECT_EQ(loadDatabase(database), DatabaseLoadStatus::InUse);
     EXPECT_TRUE(told());
-    EXPECT_FALSE(state.listPending);
+    EXPECT_TRUE(loaded.plan.empty());
+    EXPECT_FALSE(loaded.folder);
 }
 
 TEST_F(RealFaults, FilesChangedBetweenPreviewAndRun) {
     folder.write("Щука.txt", "pike");
     folder.write("Жук.txt", "beetle");
-    state.options.clear = false;
     preview();
     ::unlink((folder.path() + "Щука.txt").c_str());  // deleted
     folder.write("Zhuk.txt", "newcomer");            // the new name is taken
-    const RunOutcome outcome = engine().RunConversion();
-    EXPECT_EQ(outcome.failed, 2);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.failed, 2u);
+    EXPECT_EQ(summary.renamed, 0u);
+    EXPECT_FALSE(summary.clean());
     EXPECT_EQ(folder.read("Zhuk.txt"), "newcomer");
     EXPECT_EQ(folder.read("Жук.txt"), "beetle");
-    EXPECT_TRUE(told());
+    for (const PlanEntry& e : loaded.plan.entries()) {
+        EXPECT_EQ(e.result, Result::Failed);
+    }
 }
 
 // Another process takes a new name while the run is under way: that file fails, none is
 // replaced.
-class RacingFileSystem final : public FileSystem {
-public:
-    RacingFileSystem(FileSystem& real, std::string folder)
-        : m_real(real), m_folder(std::move(folder)) {}
-    SysError renameNoReplace(int dir, const std::string& from, const std::string& to) override {
-        if (to == "Ya.txt") {
-            FILE* f = std::fopen((m_folder + to).c_str(), "w");
-            std::fputs("raced", f);
-            std::fclose(f);
-        }
-        return m_real.renameNoReplace(dir, from, to);
-    }
-    SysError canonicalFolder(const std::string& p, std::string& o) override {
-        return m_real.canonicalFolder(p, o);
-    }
-    SysError openFolder(const std::string& p, int& f) override { return m_real.openFolder(p, f); }
-    void closeFolder(int f) override { m_real.closeFolder(f); }
-    SysError syncFolder(int f) override { return m_real.syncFolder(f); }
-    SysError removeFile(int f, const std::string& n) override { return m_real.removeFile(f, n); }
-    SysError status(int f, const std::string& n, FileStatus& o) override {
-        return m_real.status(f, n, o);
-    }
-    SysError checkInUse(const std::string& p, bool& u) override { return m_real.checkInUse(p, u); }
-    SysError createOutput(int f, const std::string& n, bool l,
-                          std::unique_ptr<OutputFile>& o) override {
-        return m_real.createOutput(f, n, l, o);
-    }
-    SysError readFile(const std::string& p, std::uint64_t m, std::string& o) override {
-        return m_real.readFile(p, m, o);
-    }
-    SysError listFolder(const std::string& p, const std::function<void(const FolderEntry&)>& v,
-                        bool sizes) override {
-        return m_real.listFolder(p, v, sizes);
-    }
-
-private:
-    FileSystem& m_real;
-    std::string m_folder;
-};
-
 TEST_F(RealFaults, NameTakenDuringTheRun) {
     folder.write("Я.txt", "mine");
     folder.write("Щука.txt", "pike");
-    RacingFileSystem racing(real, folder.path());
+    FaultyFileSystem racing(real);
+    racing.pauseAt(FaultyFileSystem::Kind::Rename, [&](int, const std::string& from) {
+        if (from == "Я.txt") {
+            folder.write("Ya.txt", "raced");
+        }
+    });
     fs = &racing;
     preview();
-    const RunOutcome outcome = engine().RunConversion();
-    EXPECT_EQ(outcome.renamed, 1);
-    EXPECT_EQ(outcome.failed, 1);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.renamed, 1u);
+    EXPECT_EQ(summary.failed, 1u);
     EXPECT_EQ(folder.read("Ya.txt"), "raced");
     EXPECT_EQ(folder.read("Я.txt"), "mine");
 
     // The database lists only the file that was renamed; the restore finds it.
     fs = &real;
-    m_engine.reset();
-    state.databasePath = folder.path() + "Orvanta.vesk";
-    ASSERT_EQ(engine().LoadDatabase(), LoadStatus::Loaded);
-    EXPECT_EQ(state.restoreNames.size(), 1u);
-    engine().RunRestore();
+    ASSERT_EQ(loadDatabase(folder.path() + "Orvanta.vesk"), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(loaded.plan.size(), 1u);
+    EXPECT_TRUE(RunRestore(loaded, options, context).clean());
     EXPECT_EQ(folder.read("Щука.txt"), "pike");
 }
 
@@ -225,10 +233,10 @@ TEST_F(RealFaults, LinkNamedLikeTheReportIsReplacedNotFollowed) {
                         (folder.path() + "Orvanta.rtf").c_str()),
               0);
     folder.write("Щука.txt");
-    state.options.report = true;
+    options.report = true;
     preview();
     prompter.answers = {true};
-    EXPECT_EQ(engine().RunConversion().status, RunStatus::Completed);
+    EXPECT_EQ(convert().status, RunStatus::Completed);
     EXPECT_EQ(elsewhere.read("target.rtf"), "someone else's document");
     EXPECT_EQ(folder.read("Orvanta.rtf").rfind("{\\rtf1", 0), 0u);
 }
@@ -245,7 +253,6 @@ TEST_F(RealFaults, FullFileSystemStopsWithEveryRenameRecorded) {
         ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
     } unmount{mountPoint.path()};
 
-    state.workingFolder = mountPoint.path();
     std::vector<std::string> names;
     for (int i = 0; i < 2000; ++i) {
         const std::string name = "Очень длинное имя файла для заполнения базы " + std::to_string(i);
@@ -256,23 +263,56 @@ TEST_F(RealFaults, FullFileSystemStopsWithEveryRenameRecorded) {
         std::fclose(f);
         names.push_back(name);
     }
-    preview();
-    const RunOutcome outcome = engine().RunConversion();
-    EXPECT_NE(outcome.status, RunStatus::Completed);
+    preview(mountPoint.path());
+    const RunSummary summary = convert();
+    EXPECT_NE(summary.status, RunStatus::Completed);
+    EXPECT_FALSE(summary.clean());
     EXPECT_TRUE(told());
 
     // Whatever was renamed comes back.
-    m_engine.reset();
-    state.databasePath = mountPoint.path() + "Orvanta.vesk";
-    if (::access(state.databasePath.c_str(), F_OK) == 0) {
-        ASSERT_EQ(engine().LoadDatabase(), LoadStatus::Loaded);
-        engine().RunRestore();
+    const std::string database = mountPoint.path() + "Orvanta.vesk";
+    if (::access(database.c_str(), F_OK) == 0) {
+        ASSERT_EQ(loadDatabase(database), DatabaseLoadStatus::Loaded);
+        RunRestore(loaded, options, context);
     } else {
-        EXPECT_EQ(outcome.renamed, 0);
+        EXPECT_EQ(summary.renamed, 0u);
     }
     for (const auto& name : names) {
         EXPECT_EQ(::access((mountPoint.path() + name).c_str(), F_OK), 0) << name;
     }
+}
+
+// Another process runs in the folder: the engine and the command line refuse at once and
+// change nothing; once that process ends, the kernel releases its lock and a run goes ahead.
+TEST_F(RealFaults, FolderLockedByAnotherProcess) {
+    folder.write("Щука.txt", "pike");
+    preview();
+    const std::string busy = "Another run is working in the folder «" + folder.path() +
+                             "».\rTry again when it has finished.";
+    LockHolder holder(folder.path(), LockHolder::What::Folder);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.status, RunStatus::Refused);
+    EXPECT_EQ(prompter.told(), std::vector<std::string>{busy});
+
+    const CliResult cli = RunCli({"convert", folder.path()});
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_NE(cli.errors.find("Another run is working in the folder"), std::string::npos)
+        << cli.errors;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Щука.txt"});
+
+    holder.release();
+    EXPECT_EQ(RunCli({"convert", folder.path()}).status, 0);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
+
+    // The same for a restore.
+    LockHolder again(folder.path(), LockHolder::What::Folder);
+    const CliResult restore = RunCli({"restore", folder.path() + "Orvanta.vesk"});
+    EXPECT_EQ(restore.status, 2);
+    EXPECT_NE(restore.errors.find("Another run is working in the folder"), std::string::npos);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.vesk", "Wuka.txt"}));
+    again.release();
+    EXPECT_EQ(RunCli({"restore", folder.path() + "Orvanta.vesk"}).status, 0);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Щука.txt"});
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QAction>
 #include <QLabel>
 #include <QListView>
@@ -5,9 +8,6 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "common/QtText.h"
 #include "engine/WorkState.h"
@@ -283,8 +283,7 @@ void MainWindowTest::predictedFailuresAreMarkedBeforeTheRun() {
     const QModelIndex newName = f.window->model()->index(2);
     QVERIFY(newName.data(ResultListModel::WarningRole).toBool());
     QCOMPARE(f.rowImage(2), f.window->model()->warningIcon());
-    QCOMPARE(newName.data(Qt::ToolTipRole).toString(),
-             QStringLiteral("the new name is taken"));
+    QCOMPARE(newName.data(Qt::ToolTipRole).toString(), QStringLiteral("the new name is taken"));
     QVERIFY(!f.window->model()->index(1).data(ResultListModel::WarningRole).toBool());
     // The counts stay those of the names that change.
     QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("1"));
@@ -321,9 +320,9 @@ void MainWindowTest::databaseOfAnotherFolderIsToldWithItsFolder() {
     QCOMPARE(f.window->model()->rowCount(), 0);
     QVERIFY(!f.goEnabled());
     QCOMPARE(f.prompter.messages.size(), std::size_t{1});
-    QCOMPARE(f.prompter.messages[0].text,
-             "Orvanta.vesk\rThis name database was written for another folder:\r" +
-                 f.folder.path());
+    QCOMPARE(
+        f.prompter.messages[0].text,
+        "Orvanta.vesk\rThis name database was written for another folder:\r" + f.folder.path());
 }
 
 void MainWindowTest::runRefusedWhenTheFolderWasSwapped() {

@@ -29,12 +29,12 @@
 #include "common/WindowFrame.h"
 #include "engine/Conversion.h"
 #include "engine/Restore.h"
-#include "texts/Texts.h"
 #include "platform/CodePage.h"
 #include "platform/NumberFormat.h"
 #include "platform/PosixFileSystem.h"
 #include "texts/MainWindowTexts.h"
 #include "texts/TextFormat.h"
+#include "texts/Texts.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/lang/Settings.h"
 #include "ui/main/FileIconList.h"
@@ -585,9 +585,9 @@ void MainWindow::ShowLoaded(const QString& total) {
     if (promptShown()) {
         m_work->setCurrentWidget(m_list);
     }
-    m_totalText = total.isEmpty() ? FromUtf8(FormatCount(static_cast<std::int64_t>(
-                                        m_loaded.plan.size())))
-                                  : total;
+    m_totalText = total.isEmpty()
+                      ? FromUtf8(FormatCount(static_cast<std::int64_t>(m_loaded.plan.size())))
+                      : total;
     m_status->showHint({});
     ShowFigures();
     m_status->repaint();
@@ -596,9 +596,9 @@ void MainWindow::ShowLoaded(const QString& total) {
     }
     m_model->setPlan(&m_loaded.plan);
     const Plan::Counts counts = m_loaded.plan.counts();
-    m_state.pendingCount = static_cast<std::int32_t>(
-        m_loaded.plan.kind() == PlanKind::Restore ? m_loaded.plan.size()
-                                                  : counts.toRename + counts.willFail);
+    m_state.pendingCount = static_cast<std::int32_t>(m_loaded.plan.kind() == PlanKind::Restore
+                                                         ? m_loaded.plan.size()
+                                                         : counts.toRename + counts.willFail);
     m_state.listPending = !m_loaded.plan.empty();
     SetCommandsEnabled(m_state.listPending);
     ShowFigures();
@@ -644,9 +644,9 @@ void MainWindow::FinishRun(const RunSummary& summary) {
             m_list->scrollTo(m_model->index(m_model->rowOfEntry(firstFailed)),
                              QAbstractItemView::EnsureVisible);
         }
-        m_services.prompter->tell(std::string(Tr(texts::RenameFailed)) + "   (" +
-                                      std::to_string(summary.failed) + ")",
-                                  MessageKind::Information);
+        m_services.prompter->tell(
+            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(summary.failed) + ")",
+            MessageKind::Information);
     }
 }
 

@@ -69,8 +69,8 @@ std::size_t ResultListModel::entryOfRow(int row) const {
     if (m_plan->kind() == PlanKind::Restore) {
         return static_cast<std::size_t>(row / 2);
     }
-    const auto it = std::upper_bound(m_firstRow.begin(), m_firstRow.end(),
-                                     static_cast<std::uint32_t>(row));
+    const auto it =
+        std::upper_bound(m_firstRow.begin(), m_firstRow.end(), static_cast<std::uint32_t>(row));
     return static_cast<std::size_t>(it - m_firstRow.begin()) - 1;
 }
 
@@ -109,7 +109,7 @@ int ResultListModel::rowImage(int row) const {
 QString ResultListModel::rowCaption(int row) const {
     const std::size_t entry = entryOfRow(row);
     return FromUtf8(rowKind(row) == NewNameRow ? m_plan->targetName(entry)
-                                                : m_plan->sourceName(entry));
+                                               : m_plan->sourceName(entry));
 }
 
 QString ResultListModel::rowNote(int row) const {

@@ -1,0 +1,413 @@
+// Getting every name back after things went wrong: a damaged database, a restore that was
+// interrupted, a conversion that was interrupted and run again, and a restore that meets a
+// report it did not write.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "EngineFixture.h"
+#include "engine/Reasons.h"
+
+namespace orvanta::test {
+namespace {
+
+using Kind = FaultyFileSystem::Kind;
+
+int CountTold(const ScriptedPrompter& prompter, const std::string& text) {
+    int n = 0;
+    for (const std::string& message : prompter.told()) {
+        n += message.find(text) != std::string::npos;
+    }
+    return n;
+}
+
+// Five files in plan order, with the names a conversion gives them.
+const std::vector<std::pair<std::string, std::string>> kFiles = {{"Ёж", "Jozh"},
+                                                                 {"Жук.doc", "Zhuk.doc"},
+                                                                 {"Мальчик.txt", "Mal'chik.txt"},
+                                                                 {"Отчёт.DOC", "Otchjot.DOC"},
+                                                                 {"Щука.txt", "Wuka.txt"}};
+
+class Recovery : public EngineFixture {
+protected:
+    void writeFiles() {
+        for (const auto& [name, converted] : kFiles) {
+            folder.write(name, "contents of " + name);
+        }
+    }
+    // Converts the five files with the report, cleanly.
+    void convertAll() {
+        writeFiles();
+        options.report = true;
+        ASSERT_FALSE(loadFolder());
+        ASSERT_TRUE(convert().clean());
+    }
+    std::size_t back() const {
+        std::size_t n = 0;
+        for (const auto& [name, converted] : kFiles) {
+            n += folder.exists(name) && folder.read(name) == "contents of " + name;
+        }
+        return n;
+    }
+    bool onlyTheFiles() const {
+        std::vector<std::string> names;
+        for (const auto& [name, converted] : kFiles) {
+            names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return folder.names() == names;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A damaged database: every record that can be read is listed and restored, the damage is
+// told once, and the restore is not complete, so the database and the report stay.
+
+struct DamageCase {
+    const char* label;
+    std::function<void(std::string&)> damage;
+    std::size_t restored;  // of the five
+    bool damaged;          // the reader can tell (else the unreadable part fails as entries)
+};
+
+class DamagedDatabase : public Recovery, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedDatabase, RestoresWhatCanBeReadAndKeepsTheDatabase) {
+    convertAll();
+    std::string db = folder.read("Orvanta.vesk");
+    GetParam().damage(db);
+    folder.write("Orvanta.vesk", db);
+
+    prompter.messages.clear();
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(plan().database().damage.any(), GetParam().damaged);
+    EXPECT_EQ(CountTold(prompter, "The name database is damaged"), GetParam().damaged ? 1 : 0);
+    // Every valid record is listed, and nothing made of the damage is planned to rename.
+    EXPECT_EQ(plan().counts().toRename, GetParam().restored);
+    // A run of zero bytes costs no entries.
+    EXPECT_LT(plan().entries().capacity(), 64u);
+
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.renamed, GetParam().restored);
+    EXPECT_EQ(summary.damaged, GetParam().damaged);
+    EXPECT_FALSE(summary.clean());
+    EXPECT_FALSE(summary.databaseDeleted);
+    EXPECT_FALSE(summary.reportDeleted);
+    EXPECT_EQ(back(), GetParam().restored);
+    EXPECT_EQ(folder.read("Orvanta.vesk"), db);
+    EXPECT_TRUE(folder.exists("Orvanta.rtf"));
+    // Told once, at the load; the run adds nothing.
+    EXPECT_EQ(CountTold(prompter, "The name database is damaged"), GetParam().damaged ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedDatabase,
+    ::testing::Values(
+        DamageCase{"LastRecordCutShort", [](std::string& db) { db.pop_back(); }, 4, true},
+        DamageCase{"LoneByteAtTheEnd", [](std::string& db) { db += '\x05'; }, 5, true},
+        DamageCase{"ZerosAfterTheEnd", [](std::string& db) { db.append(10u << 20, '\0'); }, 5,
+                   true},
+        DamageCase{"ZerosAndACutRecord", [](std::string& db) { db.append(1001, '\0'); }, 5, true},
+        DamageCase{"GarbageTail", [](std::string& db) { db += std::string("\x09\x01garb", 7); }, 5,
+                   true},
+        // A tail that reads as a record of an extension the table does not hold.
+        DamageCase{"RecordOfNoExtension",
+                   [](std::string& db) { db += EncodeNameRecord("\xD9\xF3\xEA\xE0", 77); }, 5,
+                   false},
+        // The table's length one byte short: the records are read one byte early.
+        DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 0, true},
+        DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 0, true}),
+    [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------------------------
+// A restore that did not finish is finished by the next: files already back count as such,
+// and the outputs go as usual once every name is back.
+
+enum class Interruption { FailedRenames, RenamedBackByHand, RenamedBackDuringTheRun };
+
+class ResumedRestore : public Recovery, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(ResumedRestore, FinishesTheJob) {
+    convertAll();
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    switch (GetParam()) {
+        case Interruption::FailedRenames: {
+            fs.failAt(Kind::Rename, 3, EIO, true);
+            const RunSummary first = restore();
+            EXPECT_EQ(first.renamed, 2u);
+            EXPECT_EQ(first.failed, 3u);
+            EXPECT_FALSE(first.databaseDeleted);
+            fs.failAt(Kind::None, 0);
+            break;
+        }
+        case Interruption::RenamedBackByHand:
+        case Interruption::RenamedBackDuringTheRun:
+            for (std::size_t i : {0u, 1u}) {
+                ASSERT_EQ(::rename((folder.path() + kFiles[i].second).c_str(),
+                                   (folder.path() + kFiles[i].first).c_str()),
+                          0);
+            }
+            break;
+    }
+    ASSERT_EQ(back(), 2u);
+
+    if (GetParam() != Interruption::RenamedBackDuringTheRun) {
+        ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+        EXPECT_EQ(sources(Verdict::AlreadyRestored),
+                  (std::vector<std::string>{kFiles[0].second, kFiles[1].second}));
+        EXPECT_EQ(plan().counts().alreadyRestored, 2u);
+        EXPECT_EQ(plan().counts().toRename, 3u);
+        EXPECT_EQ(plan().counts().willFail, 0u);
+    }
+    const RunSummary summary = restore();
+    EXPECT_TRUE(summary.clean());
+    EXPECT_EQ(summary.renamed, 3u);
+    EXPECT_EQ(summary.alreadyRestored, 2u);
+    EXPECT_EQ(summary.failed, 0u);
+    EXPECT_EQ(plan().entry(0).result, Result::AlreadyRestored);
+    EXPECT_EQ(plan().entry(1).result, Result::AlreadyRestored);
+    EXPECT_TRUE(summary.databaseDeleted);
+    EXPECT_TRUE(summary.reportDeleted);
+    EXPECT_TRUE(onlyTheFiles());
+    EXPECT_EQ(back(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, ResumedRestore,
+                         ::testing::Values(Interruption::FailedRenames,
+                                           Interruption::RenamedBackByHand,
+                                           Interruption::RenamedBackDuringTheRun),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Interruption::FailedRenames:
+                                     return "FailedRenames";
+                                 case Interruption::RenamedBackByHand:
+                                     return "RenamedBackByHand";
+                                 case Interruption::RenamedBackDuringTheRun:
+                                     break;
+                             }
+                             return "RenamedBackDuringTheRun";
+                         });
+
+// A file back under its former name while its converted name is also taken is not "already
+// restored": the restore fails it and keeps the database.
+TEST_F(Recovery, BothNamesPresentIsNotAlreadyRestored) {
+    convertAll();
+    folder.write("Щука.txt", "someone else's");
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_EQ(entryOf("Wuka.txt").verdict, Verdict::WillFail);
+    EXPECT_EQ(entryOf("Wuka.txt").reason, Reason::NameTaken);
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.failed, 1u);
+    EXPECT_EQ(summary.alreadyRestored, 0u);
+    EXPECT_FALSE(summary.databaseDeleted);
+    EXPECT_EQ(folder.read("Wuka.txt"), "contents of Щука.txt");
+    EXPECT_EQ(folder.read("Щука.txt"), "someone else's");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A conversion run again replaces its database only with one that still records every file
+// that carries a converted name.
+
+using CarriedRecords = Recovery;
+
+// Stopped by a full disk after two files, then run again: one restore gives every name back.
+TEST_F(CarriedRecords, InterruptedConversionRunAgainKeepsEveryRecord) {
+    writeFiles();
+    ASSERT_FALSE(loadFolder());
+    fs.failAt(Kind::Write, 4, ENOSPC);  // the head, two records, then the third fails
+    const RunSummary first = convert();
+    ASSERT_EQ(first.status, RunStatus::Stopped);
+    ASSERT_EQ(first.renamed, 2u);
+    fs.failAt(Kind::None, 0);
+
+    ASSERT_FALSE(loadFolder());
+    EXPECT_EQ(plan().counts().toRename, 3u);
+    prompter.messages.clear();
+    prompter.answers = {true};
+    const RunSummary second = convert();
+    EXPECT_TRUE(second.clean());
+    EXPECT_EQ(second.renamed, 3u);
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages[0].text,
+              "File database «Orvanta.VESK» already exists.\rThe program will replace it.\r"
+              "Continue?");
+    DatabaseContents contents;
+    ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.records.size(), 5u);
+    EXPECT_EQ(contents.header.plannedCount, 5u);
+
+    const RunSummary restored = loadAndRestore();
+    EXPECT_TRUE(restored.clean());
+    EXPECT_EQ(restored.renamed, 5u);
+    EXPECT_TRUE(onlyTheFiles());
+    EXPECT_EQ(back(), 5u);
+}
+
+// Records of files that no longer carry their converted names are not handed on: the new
+// database holds no record a restore would fail on.
+TEST_F(CarriedRecords, OnlyRecordsOfConvertedNamesStillThereAreKept) {
+    writeFiles();
+    ASSERT_FALSE(loadFolder());
+    ASSERT_TRUE(convert().clean());
+    ASSERT_EQ(::rename((folder.path() + "Jozh").c_str(), (folder.path() + "Ёж").c_str()), 0);
+    ASSERT_EQ(
+        ::rename((folder.path() + "Zhuk.doc").c_str(), (folder.path() + "beetle.doc").c_str()), 0);
+
+    ASSERT_FALSE(loadFolder());
+    prompter.answers = {true};
+    EXPECT_TRUE(convert().clean());
+    DatabaseContents contents;
+    ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.records.size(), 4u);  // three carried, Ёж again; Жук not
+
+    const RunSummary restored = loadAndRestore();
+    EXPECT_TRUE(restored.clean());
+    EXPECT_EQ(restored.renamed, 4u);
+    EXPECT_EQ(folder.read("beetle.doc"), "contents of Жук.doc");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"beetle.doc", "Ёж", "Мальчик.txt",
+                                                        "Отчёт.DOC", "Щука.txt"}));
+}
+
+// A database written for another folder records nothing of this one.
+TEST_F(CarriedRecords, DatabaseOfAnotherFolderIsNotHandedOn) {
+    TempFolder other;
+    folder.write("Wuka.txt", "a Latin name of its own");
+    folder.write("Жук.doc");
+    folder.write("Orvanta.vesk", BuildDatabase(other.path(), {"txt"}, {{"Щука", 1}}));
+    ASSERT_FALSE(loadFolder());
+    prompter.answers = {true};
+    EXPECT_TRUE(convert().clean());
+    DatabaseContents contents;
+    ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.folder, folder.path());
+    ASSERT_EQ(contents.records.size(), 1u);
+    EXPECT_EQ(Cp1251ToUtf8(contents.records[0].formerBase), "Жук");
+}
+
+// The records handed on count towards the limits of the database: the extensions of both
+// runs must fit its table, or nothing is renamed and the earlier database stays.
+TEST_F(CarriedRecords, LimitsOfTheDatabaseStillApply) {
+    for (int i = 0; i < 40; ++i) {
+        folder.write("ф.e" + std::to_string(i));
+    }
+    ASSERT_FALSE(loadFolder());
+    ASSERT_TRUE(convert().clean());
+    const std::string first = folder.read("Orvanta.vesk");
+    for (int i = 0; i < 30; ++i) {
+        folder.write("х.x" + std::to_string(i));
+    }
+
+    ASSERT_FALSE(loadFolder());
+    prompter.messages.clear();
+    prompter.answers = {true};
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.status, RunStatus::Refused);
+    EXPECT_EQ(summary.renamed, 0u);
+    EXPECT_EQ(folder.read("Orvanta.vesk"), first);
+    EXPECT_TRUE(folder.exists("х.x0"));
+    EXPECT_EQ(prompter.told(),
+              std::vector<std::string>{"The extensions of this list take 259 bytes;\rthe name "
+                                       "database can hold at most 255.\rNothing was renamed."});
+
+    // Without the earlier records the new extensions alone would fit.
+    ASSERT_EQ(::unlink((folder.path() + "Orvanta.vesk").c_str()), 0);
+    ASSERT_FALSE(loadFolder());
+    EXPECT_TRUE(convert().clean());
+}
+
+// ---------------------------------------------------------------------------------------------
+// A restore deletes the report only when it is the report of the conversion it restores.
+
+enum class ReportOrigin {
+    TheConversionsOwn,
+    TheUsersOwnFile,                // there before a conversion without a report
+    AReportOfAnotherFolder,         // of a conversion of the same names elsewhere
+    AReportOfAnotherConversionHere  // of an earlier conversion of other names
+};
+
+class ReportAfterRestore : public Recovery, public ::testing::WithParamInterface<ReportOrigin> {
+protected:
+    // Converts the five files, leaving a file named like the report as the case says.
+    void prepare() {
+        switch (GetParam()) {
+            case ReportOrigin::TheConversionsOwn:
+                convertAll();
+                return;
+            case ReportOrigin::TheUsersOwnFile:
+                folder.write("Orvanta.rtf", "my own notes");
+                break;
+            case ReportOrigin::AReportOfAnotherFolder: {
+                TempFolder other;
+                for (const auto& [name, converted] : kFiles) {
+                    other.write(name);
+                }
+                options.report = true;
+                ASSERT_FALSE(loadFolder(other.path()));
+                ASSERT_TRUE(convert().clean());
+                folder.write("Orvanta.rtf", other.read("Orvanta.rtf"));
+                break;
+            }
+            case ReportOrigin::AReportOfAnotherConversionHere: {
+                folder.write("Ящик.txt");
+                options.report = true;
+                ASSERT_FALSE(loadFolder());
+                ASSERT_TRUE(convert().clean());
+                const std::string report = folder.read("Orvanta.rtf");
+                ASSERT_TRUE(loadAndRestore().clean());
+                ASSERT_EQ(::unlink((folder.path() + "Ящик.txt").c_str()), 0);
+                folder.write("Orvanta.rtf", report);
+                break;
+            }
+        }
+        options.report = false;
+        writeFiles();
+        ASSERT_FALSE(loadFolder());
+        ASSERT_TRUE(convert().clean());
+    }
+};
+
+TEST_P(ReportAfterRestore, IsDeletedOnlyWhenItIsTheConversions) {
+    prepare();
+    const bool ours = GetParam() == ReportOrigin::TheConversionsOwn;
+    const std::string before = folder.read("Orvanta.rtf");
+    prompter.messages.clear();
+    const RunSummary summary = loadAndRestore();
+    EXPECT_TRUE(summary.clean());
+    EXPECT_TRUE(summary.databaseDeleted);
+    EXPECT_EQ(back(), 5u);
+    EXPECT_EQ(summary.reportDeleted, ours);
+    EXPECT_EQ(summary.reportKept, !ours);
+    if (ours) {
+        EXPECT_FALSE(folder.exists("Orvanta.rtf"));
+        EXPECT_TRUE(prompter.told().empty());
+    } else {
+        EXPECT_EQ(folder.read("Orvanta.rtf"), before);
+        EXPECT_EQ(prompter.told(),
+                  std::vector<std::string>{
+                      "«Orvanta.rtf» was kept: it is not the report of the names restored."});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportAfterRestore,
+                         ::testing::Values(ReportOrigin::TheConversionsOwn,
+                                           ReportOrigin::TheUsersOwnFile,
+                                           ReportOrigin::AReportOfAnotherFolder,
+                                           ReportOrigin::AReportOfAnotherConversionHere),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case ReportOrigin::TheConversionsOwn:
+                                     return "TheConversionsOwn";
+                                 case ReportOrigin::TheUsersOwnFile:
+                                     return "TheUsersOwnFile";
+                                 case ReportOrigin::AReportOfAnotherFolder:
+                                     return "AReportOfAnotherFolder";
+                                 case ReportOrigin::AReportOfAnotherConversionHere:
+                                     break;
+                             }
+                             return "AReportOfAnotherConversionHere";
+                         });
+
+}  // namespace
+}  // namespace orvanta::test
