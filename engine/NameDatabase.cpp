@@ -1,5 +1,7 @@
 #include "engine/NameDatabase.h"
 
+#include <optional>
+
 namespace orvanta {
 
 namespace {
@@ -176,6 +178,70 @@ DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
     out.lastRecordCutShort = damage.lastRecordCutShort;
     out.emptyRecords = damage.emptyRecords;
     return DatabaseReadStatus::Ok;
+}
+
+bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
+    std::size_t pos = head.recordsStart;
+    std::string name;
+    while (pos < file.size()) {
+        if (file.size() - pos < 2) {
+            return false;
+        }
+        const auto length = static_cast<unsigned char>(file[pos]);
+        const auto extension = static_cast<unsigned char>(file[pos + 1]);
+        if (length == 0 || file.size() - pos - 2 < length || extension > head.extensions.size()) {
+            return false;
+        }
+        UnscrambleNameInto(file.substr(pos + 2, length), name);
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '/') {
+                return false;
+            }
+        }
+        pos += 2 + static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+bool RepairTableLength(std::string_view file, DatabaseHead& head) {
+    const std::size_t tableStart = kDatabaseHeaderSize + head.header.folderLength;
+    if (file.size() < tableStart) {
+        return false;
+    }
+    std::optional<DatabaseHead> found;
+    for (std::size_t length = 0; length <= kDatabaseFieldLimit; ++length) {
+        if (length == head.header.extensionTableLength || file.size() - tableStart < length) {
+            continue;
+        }
+        const std::string_view table = file.substr(tableStart, length);
+        // The table the program writes: extensions of printable text, one CR between them.
+        bool text = table.empty() || (table.front() != '\r' && table.back() != '\r');
+        for (std::size_t i = 0; text && i < table.size(); ++i) {
+            const auto c = static_cast<unsigned char>(table[i]);
+            text = c >= 0x20 || (c == '\r' && table[i + 1] != '\r');
+        }
+        if (!text) {
+            continue;
+        }
+        DatabaseHead candidate = head;
+        candidate.header.extensionTableLength = static_cast<std::uint8_t>(length);
+        candidate.extensions = SplitExtensionTable(table);
+        candidate.recordsStart = tableStart + length;
+        // Only records that read cleanly tell a length apart; with none there is nothing to
+        // recover.
+        if (candidate.recordsStart == file.size() || !RecordsReadCleanly(file, candidate)) {
+            continue;
+        }
+        if (found) {
+            return false;
+        }
+        found = std::move(candidate);
+    }
+    if (!found) {
+        return false;
+    }
+    head = std::move(*found);
+    return true;
 }
 
 bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251) {

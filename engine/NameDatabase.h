@@ -85,6 +85,16 @@ struct RecordDamage {
 // and its extension number. Records that cannot be names are counted in damage rather than
 // visited, so that a damaged tail costs no memory.
 DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head);
+
+// Whether the records read cleanly from where the head puts them to the end of the file:
+// none cut short or empty, every extension number in the table, no name that holds a control
+// character or "/".
+bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head);
+
+// When the records do not read cleanly, the extension table's length byte may be damaged:
+// looks for the one other length under which the table is text and the records read cleanly
+// to the end. False when there is none, or more than one (nothing is guessed then).
+bool RepairTableLength(std::string_view file, DatabaseHead& head);
 template <typename Visit>
 void ForEachDatabaseRecord(std::string_view file, std::size_t start, RecordDamage& damage,
                            Visit&& visit) {

@@ -160,7 +160,20 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
             MessageKind::Error);
         return DatabaseLoadStatus::ForeignFolder;
     }
-    if (status == DatabaseReadStatus::TableCutShort) {
+    // A damaged length byte of the extension table puts every record out of step; when one
+    // other length makes the table and every record read cleanly, that is the table.
+    bool repaired = false;
+    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
+        DatabaseHead candidate = head;
+        if (status == DatabaseReadStatus::TableCutShort) {
+            candidate.extensions.clear();
+        }
+        repaired = RepairTableLength(file, candidate);
+        if (repaired) {
+            head = std::move(candidate);
+        }
+    }
+    if (status == DatabaseReadStatus::TableCutShort && !repaired) {
         prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
         return DatabaseLoadStatus::CutShort;
     }
@@ -208,6 +221,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
                           });
     file.clear();
     file.shrink_to_fit();
+    facts.damage.tableLengthRepaired = repaired;
     facts.damage.lastRecordCutShort = damage.lastRecordCutShort;
     facts.damage.badRecords = damage.emptyRecords;
 
@@ -306,7 +320,13 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
     // The database is the only record of the former names of any file that did not come
     // back, so it goes only after a complete restore whose renames have reached the disk.
     const bool complete = summary.failed == 0 && !summary.damaged;
-    if (options.deleteAfterRestore && complete && fs.syncFolder(folder.handle()) == 0) {
+    if (options.deleteAfterRestore && complete) {
+        if (const SysError error = fs.syncFolder(folder.handle()); error != 0) {
+            summary.databaseSyncFailed = true;
+            prompter.tell(FormatText(Tr(texts::RestoreSyncFailed), {SystemErrorText(error)}),
+                          MessageKind::Error);
+            return summary;
+        }
         std::string bytes;
         if (fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes) == 0 &&
             bytes.size() == plan.database().size &&
@@ -317,9 +337,15 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
         bytes.clear();
         FileStatus reportStatus;
         if (fs.status(folder.handle(), reportName, reportStatus) == 0 && reportStatus.exists) {
-            if (fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes) == 0 &&
-                ReportBelongsTo(bytes, folder, plan)) {
+            const SysError readError =
+                fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes);
+            if (readError == 0 && ReportBelongsTo(bytes, folder, plan)) {
                 summary.reportDeleted = fs.removeFile(folder.handle(), reportName) == 0;
+            } else if (readError != 0 && readError != EFBIG) {
+                summary.reportKept = true;
+                prompter.tell(FormatText(Tr(texts::ReportUnreadable),
+                                         {reportName, SystemErrorText(readError)}),
+                              MessageKind::Information);
             } else {
                 summary.reportKept = true;
                 prompter.tell(FormatText(Tr(texts::ReportNotOurs), {reportName}),

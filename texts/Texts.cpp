@@ -99,6 +99,13 @@ const TextPair ReasonBadExtensionNumber = {"the database names an extension it d
 const TextPair ReasonDatabaseStopped = {"not renamed: the name database could not be written",
                                         "не переименован: не удалось записать базу данных имен"};
 
+const TextPair ReportUnreadable = {"«%s» was kept: it could not be read:\r%s",
+                                   "«%s» оставлен: его не удалось прочитать:\r%s"};
+const TextPair RestoreSyncFailed = {
+    "The restored names could not be saved to disk:\r%s\r"
+    "The name database and the report are kept.",
+    "Восстановленные имена не удалось сохранить на диск:\r%s\r"
+    "База данных имен и отчет сохранены."};
 const TextPair ReasonNameTaken = {"the new name is taken", "новое имя занято"};
 const TextPair ReasonFormerNameTaken = {"the former name is taken", "прежнее имя занято"};
 const TextPair ReasonSameTarget = {"a name earlier in the list gets the same new name",

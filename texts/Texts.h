@@ -36,6 +36,8 @@ extern const TextPair FolderMoved;            // %s = folder
 extern const TextPair OutputChanged;          // %s = file name
 extern const TextPair ReportAppeared;         // %s = file name
 extern const TextPair ReportNotOurs;          // %s = file name
+extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
+extern const TextPair RestoreSyncFailed;      // %s = reason
 
 // Why a single file was not renamed (shown beside its row).
 extern const TextPair ReasonNotStorable;

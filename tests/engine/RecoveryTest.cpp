@@ -116,9 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"RecordOfNoExtension",
                    [](std::string& db) { db += EncodeNameRecord("\xD9\xF3\xEA\xE0", 77); }, 5,
                    false},
-        // The table's length one byte short: the records are read one byte early.
-        DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 0, true},
-        DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 0, true}),
+        // The table's length byte off by one puts every record out of step; the one length
+        // under which the table is text and every record reads cleanly brings them back.
+        DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 5, true},
+        DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 5, true},
+        DamageCase{"TableLengthByteZero", [](std::string& db) { db[8] = 0; }, 5, true}),
     [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------
