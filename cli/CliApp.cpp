@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include "Version.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalPrompter.h"
 #include "cli/TerminalView.h"
@@ -277,7 +278,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
         return kExitDone;
     }
     if (a.version) {
-        std::fprintf(streams.output, "orvanta-cli %s\n", ORVANTA_VERSION);
+        std::fprintf(streams.output, "orvanta-cli %s\n", version::Full);
         return kExitDone;
     }
     if (a.command.empty()) {

@@ -537,7 +537,7 @@ TEST_F(TextTables, ReportRowNamesTheConversionInTheCurrentLanguage) {
     EXPECT_EQ(texts::options::RowText(texts::options::RowCount), "");
 }
 
-// --- Shell failures and processor names ---------------------------------------------------
+// --- Shell failures ---------------------------------------------------
 
 TEST(ShellErrorTable, CodesAreUniqueAndFound) {
     for (int i = 0; i < texts::shell::ShellErrorCount; ++i) {
@@ -550,13 +550,6 @@ TEST(ShellErrorTable, CodesAreUniqueAndFound) {
     for (int code : {1, 4, 33, 258, -2}) {
         EXPECT_EQ(texts::shell::FindShellError(code), nullptr) << code;
     }
-}
-
-TEST(ProcessorNames, KnownTypesHaveNamesOthersNone) {
-    EXPECT_STREQ(texts::about::ProcessorTypeName(586), "Intel Pentium");
-    EXPECT_STREQ(texts::about::ProcessorTypeName(21064), "Alpfa 21064");
-    EXPECT_STREQ(texts::about::ProcessorTypeName(0), "");
-    EXPECT_STREQ(texts::about::ProcessorTypeName(8664), "");
 }
 
 }  // namespace

@@ -12,16 +12,16 @@ void WindowProgressSink::progressOpen(std::string_view title, std::int32_t total
     QWidget* window = m_mainWindow;
     const bool shown = window != nullptr && window->isVisible() && !window->isMinimized();
     // The engine passes its titles already in the current language.
-    ProgressOpen(shown ? OwnerAreaOf(window) : OwnerArea{}, window, ProgressTitleKind::CallerTitle,
-                 total, FromUtf8(title));
+    ProgressWindow::begin(shown ? OwnerAreaOf(window) : OwnerArea{}, window,
+                          ProgressTitleKind::CallerTitle, total, FromUtf8(title));
 }
 
 void WindowProgressSink::progressStep() {
-    ProgressStep();
+    ProgressWindow::advance();
 }
 
 void WindowProgressSink::progressClose() {
-    ProgressClose();
+    ProgressWindow::end();
 }
 
 }  // namespace orvanta

@@ -34,7 +34,6 @@
 #include "texts/MainWindowTexts.h"
 #include "texts/TextFormat.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/lang/Settings.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
@@ -43,6 +42,7 @@
 #include "ui/main/RowDelegate.h"
 #include "ui/main/RowLook.h"
 #include "ui/main/SourceChooser.h"
+#include "ui/settings/Settings.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "ui/main/ApplicationIcon.h"
+#include "ui/startup/ApplicationIcon.h"
 
 static void InitIconResource() {
     Q_INIT_RESOURCE(appicon);

@@ -1,4 +1,4 @@
-#include "ui/main/FolderTreeModel.h"
+#include "ui/folders/FolderTreeModel.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>

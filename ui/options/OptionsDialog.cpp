@@ -1,32 +1,33 @@
-#include "ui/lang/OptionsDialog.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <QColor>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <exception>
 
-#include "common/AboutHook.h"
 #include "common/CaptionBar.h"
 #include "common/ExceptionReport.h"
 #include "common/Hints.h"
+#include "common/NamedColors.h"
 #include "common/Pictures.h"
+#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/SystemMenu.h"
 #include "common/SystemMetrics.h"
 #include "common/TextMeasure.h"
 #include "common/WindowFrame.h"
+#include "common/WindowKeys.h"
 #include "texts/UiTexts.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/controls/HoverLabel.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/controls/TVeskBitBtn.h"
-#include "ui/controls/TVeskLabel.h"
-#include "ui/lang/Settings.h"
+#include "ui/settings/Settings.h"
 
 namespace orvanta {
 
@@ -49,15 +50,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kCloseLeft = 80;
 constexpr int kButtonPairWidth = 155;
 
-const QColor kBlue(0, 0, 255);
-const QColor kTeal(0, 128, 128);
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kFuchsia(255, 0, 255);
-const QColor kYellow(255, 255, 0);
-
-const char* const kRowNames[TfrmSet::kRowCount] = {"Beep",   "Line",   "Clear",
-                                                   "Report", "Backup", "Delete"};
+const char* const kRowNames[OptionsDialog::kRowCount] = {"Beep",   "Line",   "Clear",
+                                                         "Report", "Backup", "Delete"};
 
 bool& OptionOfRow(Options& options, int row) {
     switch (row) {
@@ -81,27 +75,25 @@ bool SameOptions(const Options& a, const Options& b) {
            a.backup == b.backup && a.deleteAfterRestore == b.deleteAfterRestore;
 }
 
-QFont SansSerif(int pixelSize) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
+QFont SansSerif(int pixels) {
+    return PixelFont(QStringLiteral("MS Sans Serif"), pixels);
 }
 
 int RowOf(const QObject* control) {
     bool ok = false;
     const int row = control->property("tag").toInt(&ok);
-    return ok && row >= 0 && row < TfrmSet::kRowCount ? row : -1;
+    return ok && row >= 0 && row < OptionsDialog::kRowCount ? row : -1;
 }
 
 }  // namespace
 
-bool ShowOptionsDialog(const OwnerArea& ownerArea, Options& optionsInForce,
-                       const OptionStatePictures& pictures,
-                       const std::function<void()>& repaintList) {
+bool OptionsDialog::edit(const OwnerArea& ownerArea, Options& optionsInForce,
+                         const OptionStatePictures& pictures,
+                         const std::function<void()>& repaintList) {
     bool lineChanged = false;
     {
         // Built for this call only, so that it shows the language and options now in force.
-        TfrmSet dialog(ownerArea, optionsInForce, pictures);
+        OptionsDialog dialog(ownerArea, optionsInForce, pictures);
         dialog.exec();
         lineChanged = dialog.lineChanged();
     }
@@ -111,27 +103,25 @@ bool ShowOptionsDialog(const OwnerArea& ownerArea, Options& optionsInForce,
     return lineChanged;
 }
 
-TfrmSet::TfrmSet(const OwnerArea& ownerArea, Options& optionsInForce,
-                 const OptionStatePictures& pictures, QWidget* parent)
+OptionsDialog::OptionsDialog(const OwnerArea& ownerArea, Options& optionsInForce,
+                             const OptionStatePictures& pictures, QWidget* parent)
     : QDialog(parent),
       m_inForce(optionsInForce),
       m_pending(optionsInForce),
       m_offPicture(pictures.off.isNull() ? ButtonGlyph(ButtonGlyphKind::Abort) : pictures.off),
       m_onPicture(pictures.on.isNull() ? ButtonGlyph(ButtonGlyphKind::Ok) : pictures.on) {
-    FormCreate(ownerArea);
+    BuildControls(ownerArea);
 }
 
-void TfrmSet::FormCreate(const OwnerArea& ownerArea) {
+void OptionsDialog::BuildControls(const OwnerArea& ownerArea) {
     setObjectName(QStringLiteral("frmSet"));
     setWindowTitle(QTr(texts::options::Caption));
     setFont(SansSerif(11));
 
     auto* frame = new WindowFrame(this, /*sizeable=*/false, CaptionBox::Close);
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(19);
-    captionFont.setBold(true);
-    frame->captionBar()->setCaptionFont(captionFont);
-    frame->captionBar()->setTextColor(kYellow);
+    frame->captionBar()->setCaptionFont(PixelFont(QStringLiteral("Times New Roman"), 19, true));
+    frame->captionBar()->setTextColor(colors::Yellow);
+    new WindowKeys(this, EscapeKey::Closes);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -148,11 +138,11 @@ void TfrmSet::FormCreate(const OwnerArea& ownerArea) {
         auto* picture = new QLabel(general);
         picture->setObjectName(QStringLiteral("img") + QLatin1String(kRowNames[row]));
         picture->setGeometry(kPictureLeft, top, kPictureSize, kPictureSize);
-        auto* text = new TVeskLabel(FromUtf8(texts::options::RowText(row)), general);
+        auto* text = new HoverLabel(FromUtf8(texts::options::RowText(row)), general);
         text->setObjectName(QStringLiteral("lbl") + QLatin1String(kRowNames[row]));
         text->setFont(textFont);
-        text->setFontColor(kBlue);
-        text->setFontColorMove(kTeal);
+        text->setFontColor(colors::Blue);
+        text->setFontColorMove(colors::Teal);
         text->move(kTextLeft, top);
         text->adjustSize();
         for (QWidget* control : {static_cast<QWidget*>(picture), static_cast<QWidget*>(text)}) {
@@ -186,7 +176,7 @@ void TfrmSet::FormCreate(const OwnerArea& ownerArea) {
     auto makeButton = [pair](const char* name, int left, const TextPair& caption,
                              const TextPair& hint, ButtonGlyphKind glyph, const QColor& color,
                              const QColor& colorMove) {
-        auto* button = new TVeskBitBtn(QTr(caption), pair);
+        auto* button = new HoverButton(QTr(caption), pair);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(left, 0, kButtonWidth, kButtonHeight);
         // The buttons are reached by the mouse only; Enter must not press either of them.
@@ -201,13 +191,14 @@ void TfrmSet::FormCreate(const OwnerArea& ownerArea) {
         SetCursorSlot(button, CursorSlot::Hand);
         return button;
     };
-    m_btnOk = makeButton("btnOk", 0, texts::options::Ok, texts::options::OkHint,
-                         ButtonGlyphKind::Yes, kGreen, kTeal);
-    m_btnClose = makeButton("btnClose", kCloseLeft, texts::options::Close,
-                            texts::options::CloseHint, ButtonGlyphKind::Abort, kRed, kFuchsia);
-    m_btnOk->setEnabled(false);
-    connect(m_btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
-    connect(m_btnClose, &QPushButton::clicked, this, [this] { CloseClick(); });
+    m_okButton = makeButton("btnOk", 0, texts::options::Ok, texts::options::OkHint,
+                            ButtonGlyphKind::Yes, colors::Green, colors::Teal);
+    HoverButton* closeButton =
+        makeButton("btnClose", kCloseLeft, texts::options::Close, texts::options::CloseHint,
+                   ButtonGlyphKind::Abort, colors::Red, colors::Fuchsia);
+    m_okButton->setEnabled(false);
+    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::Save);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     for (QWidget* panel :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(general), buttons, pair}) {
@@ -224,7 +215,7 @@ void TfrmSet::FormCreate(const OwnerArea& ownerArea) {
     TrimDialogSystemMenu(this, /*keepSize=*/false);
 }
 
-bool TfrmSet::eventFilter(QObject* watched, QEvent* event) {
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     const int row = RowOf(watched);
     if (row < 0) {
         return QDialog::eventFilter(watched, event);
@@ -248,7 +239,7 @@ bool TfrmSet::eventFilter(QObject* watched, QEvent* event) {
                 static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
             m_pressed = nullptr;
             if (clicked) {
-                SettingClick(watched);
+                ToggleRow(row);
             }
             return true;
         }
@@ -258,39 +249,14 @@ bool TfrmSet::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmSet::keyPressEvent(QKeyEvent* event) {
-    // FormKeyDown: the form sees the keys before its controls.
-    switch (event->key()) {
-        case Qt::Key_F1:
-            AboutHook();
-            event->accept();
-            return;
-        case Qt::Key_Escape:
-            CloseClick();
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-            return;
-    }
-}
-
-void TfrmSet::SettingClick(QObject* sender) {
-    const int row = RowOf(sender);
-    if (row < 0) {
-        return;
-    }
-    ToggleOption(row);
-    m_btnOk->setEnabled(!SameOptions(m_pending, m_inForce));
-}
-
-void TfrmSet::ToggleOption(int row) {
+void OptionsDialog::ToggleRow(int row) {
     bool& value = OptionOfRow(m_pending, row);
     value = !value;
     ShowRowState(row, value);
+    m_okButton->setEnabled(!SameOptions(m_pending, m_inForce));
 }
 
-void TfrmSet::ShowRowState(int row, bool on) {
+void OptionsDialog::ShowRowState(int row, bool on) {
     const auto k = static_cast<std::size_t>(row);
     m_pictures[k]->clear();
     m_pictures[k]->setPixmap((on ? m_onPicture : m_offPicture).pixmap(kPictureSize));
@@ -299,7 +265,7 @@ void TfrmSet::ShowRowState(int row, bool on) {
     SetHint(m_texts[k], hint);
 }
 
-void TfrmSet::btnOkClick() {
+void OptionsDialog::Save() {
     const bool lineChanged = m_pending.line != m_inForce.line;
     try {
         SaveOptions(m_pending);
@@ -312,10 +278,6 @@ void TfrmSet::btnOkClick() {
     m_inForce = m_pending;
     m_lineChanged = lineChanged;
     accept();
-}
-
-void TfrmSet::CloseClick() {
-    reject();
 }
 
 }  // namespace orvanta

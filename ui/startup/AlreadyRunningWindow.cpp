@@ -1,17 +1,19 @@
-#include "ui/main/AlreadyRunningWindow.h"
+#include "ui/startup/AlreadyRunningWindow.h"
 
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
 
+#include "common/NamedColors.h"
 #include "common/Placement.h"
+#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/Sound.h"
+#include "common/WindowKeys.h"
 #include "texts/DialogTexts.h"
+#include "ui/controls/HoverButton.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/controls/ShadowLabel.h"
-#include "ui/controls/TVeskBitBtn.h"
 #include "ui/controls/WindowDragger.h"
 
 namespace orvanta {
@@ -22,15 +24,12 @@ ShadowLabel* Caption(const QString& text, const QRect& place, int pixels, const 
                      QWidget* parent) {
     auto* label = new ShadowLabel(text, parent);
     label->setGeometry(place);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), pixels, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setAlignment(Qt::AlignCenter);
-    label->setShadowColor(Qt::black);
+    label->setShadowColor(colors::Black);
     label->setShadowPosition(ShadowLabel::ShadowPosition::UpperRight);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
@@ -45,22 +44,21 @@ AlreadyRunningWindow::AlreadyRunningWindow(const QString& productName, QWidget* 
     setFixedSize(500, 160);
     PlaySoundResource(u"VESKALERT");
     SetCursorSlot(this, CursorSlot::Arrow);
+    // F1 finds no About box installed this early and does nothing.
+    new WindowKeys(this, EscapeKey::Closes);
 
     auto* text = Caption(QTr(texts::startup::AlreadyRunning), QRect(112, 30, 256, 24), 19,
-                         QColor(0, 255, 255), this);
+                         colors::Aqua, this);
     text->setObjectName(QStringLiteral("lblText"));
-    auto* title = Caption(productName, QRect(30, 60, 440, 37), 32, Qt::white, this);
+    auto* title = Caption(productName, QRect(30, 60, 440, 37), 32, colors::White, this);
     title->setObjectName(QStringLiteral("lblTitle"));
 
-    auto* close = new TVeskBitBtn(QTr(texts::startup::Close), this);
+    auto* close = new HoverButton(QTr(texts::startup::Close), this);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(180, 110, 120, 28);
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPixelSize(19);
-    buttonFont.setBold(true);
-    close->setFont(buttonFont);
-    close->setFontColor(Qt::red);
-    close->setFontColorMove(QColor(255, 0, 255));
+    close->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 19, true));
+    close->setFontColor(colors::Red);
+    close->setFontColorMove(colors::Fuchsia);
     close->setFontStyleMove(FontStyle::Bold);
     SetCursorSlot(close, CursorSlot::Hand);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -77,23 +75,14 @@ AlreadyRunningWindow::AlreadyRunningWindow(const QString& productName, QWidget* 
 
 void AlreadyRunningWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), colors::Black);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::red);
+    p.setPen(colors::Black);
+    p.setBrush(colors::Red);
     p.drawEllipse(QRect(10, 10, 480, 140));
 }
 
-void AlreadyRunningWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape closes; F1 would open the About box, which is not installed this early.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ShowAlreadyRunning(const QString& productName) {
+void AlreadyRunningWindow::showUntilClosed(const QString& productName) {
     AlreadyRunningWindow window(productName);
     window.show();
     window.activateWindow();

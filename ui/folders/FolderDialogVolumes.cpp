@@ -1,4 +1,4 @@
-#include "ui/main/FolderDialogVolumes.h"
+#include "ui/folders/FolderDialogVolumes.h"
 
 #include <sys/statvfs.h>
 

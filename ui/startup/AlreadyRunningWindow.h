@@ -4,18 +4,18 @@
 
 namespace orvanta {
 
-// The elliptic window a second copy of the program shows before it ends.
+// The elliptic window a second copy of the program shows before it ends. Its Close button and
+// Escape close it; dragging its texts moves it.
 class AlreadyRunningWindow final : public QWidget {
     Q_OBJECT
 public:
+    // Shows the window until the user closes it.
+    static void showUntilClosed(const QString& productName);
+
     explicit AlreadyRunningWindow(const QString& productName, QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
-
-// Shows the window until the user closes it.
-void ShowAlreadyRunning(const QString& productName);
 
 }  // namespace orvanta

@@ -1,16 +1,17 @@
-#include "ui/main/SplashWindow.h"
+#include "ui/startup/SplashWindow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "common/NamedColors.h"
 #include "common/Pictures.h"
 #include "common/Placement.h"
 #include "common/QtText.h"
 #include "texts/DialogTexts.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/controls/ShadowLabel.h"
-#include "ui/main/ApplicationIcon.h"
+#include "ui/startup/ApplicationIcon.h"
 
 namespace orvanta {
 
@@ -39,11 +40,11 @@ SplashWindow::SplashWindow(QWidget* parent)
     SetCursorSlot(this, CursorSlot::Wait);
     auto* outerLayout = new QHBoxLayout(this);
     outerLayout->setContentsMargins(0, 0, 0, 0);
-    QFrame* outer = Panel(this, QColor(128, 128, 0), true);
+    QFrame* outer = Panel(this, colors::Olive, true);
     outerLayout->addWidget(outer);
     auto* innerLayout = new QHBoxLayout(outer);
     innerLayout->setContentsMargins(10, 10, 10, 10);
-    QFrame* inner = Panel(outer, Qt::white, false);
+    QFrame* inner = Panel(outer, colors::White, false);
     innerLayout->addWidget(inner);
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(10, 10, 10, 10);
@@ -67,10 +68,10 @@ SplashWindow::SplashWindow(QWidget* parent)
     loading->setFont(font);
     loading->setText(QTr(texts::startup::SplashLoading));
     QPalette palette = loading->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, colors::Red);
     loading->setPalette(palette);
     loading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    loading->setShadowColor(Qt::yellow);
+    loading->setShadowColor(colors::Yellow);
     loading->setShadowSize(2);
     loading->setShadowPosition(ShadowLabel::ShadowPosition::UpperRight);
     row->addWidget(loading);

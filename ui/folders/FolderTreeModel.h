@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/main/FolderDialogVolumes.h"
+#include "ui/folders/FolderDialogVolumes.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "ui/main/StartUp.h"
+#include "app/StartUp.h"
 
 #include <QTimer>
 #include <memory>
@@ -17,14 +17,14 @@
 #include "ui/dialogs/DialogPrompter.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/WindowProgressSink.h"
-#include "ui/lang/OptionsDialog.h"
-#include "ui/lang/Settings.h"
-#include "ui/main/AlreadyRunningWindow.h"
-#include "ui/main/ApplicationIcon.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SourceChooser.h"
-#include "ui/main/SplashWindow.h"
+#include "ui/options/OptionsDialog.h"
+#include "ui/settings/Settings.h"
+#include "ui/startup/AlreadyRunningWindow.h"
+#include "ui/startup/ApplicationIcon.h"
+#include "ui/startup/SplashWindow.h"
 
 namespace orvanta {
 
@@ -49,15 +49,15 @@ int RunOrvanta(int argc, char** argv) {
         case InstanceCheck::Only:
             break;
         case InstanceCheck::AlreadyRunning:
-            ShowAlreadyRunning(FromUtf8(state.productName));
+            AlreadyRunningWindow::showUntilClosed(FromUtf8(state.productName));
             return 0;
         case InstanceCheck::IncorrectParameter:
-            MessageDialog(QString::fromUtf8(texts::startup::IncorrectParameter),
-                          MessageKind::Error);
+            MessageDialog::show(QString::fromUtf8(texts::startup::IncorrectParameter),
+                                MessageKind::Error);
             return 1;
         case InstanceCheck::AllocateFailed:
-            MessageDialog(QString::fromUtf8(texts::startup::InvalidMemoryAllocate),
-                          MessageKind::Error);
+            MessageDialog::show(QString::fromUtf8(texts::startup::InvalidMemoryAllocate),
+                                MessageKind::Error);
             return 1;
     }
 
@@ -71,8 +71,8 @@ int RunOrvanta(int argc, char** argv) {
         PlaySoundResource(u"VESKMESSAGE");
     }
     InstallExceptionLog();
-    InstallMessageDialogForExceptions();
-    InstallAboutBox();
+    MessageDialog::showReportedFailures();
+    AboutBox::install();
 
     // The main window is built before its prompter and progress sink can point at it.
     std::unique_ptr<MainWindow> window;
@@ -84,7 +84,7 @@ int RunOrvanta(int argc, char** argv) {
     services.prompter = &prompter;
     services.progress = &progress;
     services.sources = &sources;
-    services.confirmExit = [] { return ConfirmExit(); };
+    services.confirmExit = [] { return MessageDialog::confirmExit(); };
     services.firstActivated = [&splash] {
         if (splash) {
             splash->hide();
@@ -94,9 +94,9 @@ int RunOrvanta(int argc, char** argv) {
     services.showOptions = [&state, &window] {
         // The options show their states with the list's own result icons.
         const FileIconList& icons = FileIconList::instance();
-        ShowOptionsDialog(OwnerAreaOf(window.get()), state.options,
-                          OptionStatePictures{icons.icon(window->resultIcon(false)),
-                                              icons.icon(window->resultIcon(true))});
+        OptionsDialog::edit(OwnerAreaOf(window.get()), state.options,
+                            OptionStatePictures{icons.icon(window->resultIcon(false)),
+                                                icons.icon(window->resultIcon(true))});
     };
     window = std::make_unique<MainWindow>(state, services);
     prompter = DialogPrompter(window.get());

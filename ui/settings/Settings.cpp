@@ -1,4 +1,4 @@
-#include "ui/lang/Settings.h"
+#include "ui/settings/Settings.h"
 
 #include <optional>
 
@@ -8,7 +8,7 @@
 #include "texts/SettingsTexts.h"
 #include "texts/TextFormat.h"
 #include "texts/TextPair.h"
-#include "ui/lang/SettingsWriteError.h"
+#include "ui/settings/SettingsWriteError.h"
 
 namespace orvanta {
 

@@ -1,20 +1,19 @@
-#include "ui/main/FolderDialog.h"
+#include "ui/folders/FolderDialog.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "common/AboutHook.h"
 #include "common/CaptionBar.h"
 #include "common/Hints.h"
+#include "common/NamedColors.h"
 #include "common/Pictures.h"
 #include "common/Placement.h"
 #include "common/ProgramFonts.h"
@@ -22,13 +21,13 @@
 #include "common/SizeGrip.h"
 #include "common/SystemMenu.h"
 #include "common/WindowFrame.h"
+#include "common/WindowKeys.h"
 #include "texts/UiTexts.h"
+#include "ui/controls/HoverButton.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/controls/TVeskBitBtn.h"
 #include "ui/dialogs/MessageDialog.h"
-#include "ui/main/FolderDialogVolumes.h"
-#include "ui/main/FolderTreeModel.h"
-#include "ui/main/SelectFolder.h"
+#include "ui/folders/FolderDialogVolumes.h"
+#include "ui/folders/FolderTreeModel.h"
 
 namespace orvanta {
 
@@ -47,16 +46,10 @@ constexpr int kButtonGap = 5;
 constexpr int kGripGap = 4;
 constexpr int kGripSize = 16;
 
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kAqua(0x00, 0xFF, 0xFF);
-
-void SetUpButton(TVeskBitBtn* button, const QColor& color, ButtonGlyphKind glyph) {
+void SetUpButton(HoverButton* button, const QColor& color, ButtonGlyphKind glyph) {
     button->setFont(WithStyle(button->font(), FontStyle::Bold));
     button->setFontColor(color);
-    button->setFontColorMove(kTeal);
+    button->setFontColorMove(colors::Teal);
     button->setFontStyleMove(FontStyle::Bold);
     button->setIcon(ButtonGlyph(glyph));
     button->setIconSize(QSize(16, 16));
@@ -65,14 +58,38 @@ void SetUpButton(TVeskBitBtn* button, const QColor& color, ButtonGlyphKind glyph
 
 }  // namespace
 
-TfrmSelectFld::TfrmSelectFld(const QString& initialFolder, const QString& title, QWidget* parent)
-    : QDialog(parent), m_title(title), m_initialFolder(initialFolder.trimmed()) {
-    FormCreate();
+void FolderDialogPlacement::placeOver(const OwnerArea& owner) {
+    if (!position) {
+        position = CentreOverOwner(owner, size.width(), size.height());
+    }
 }
 
-TfrmSelectFld::~TfrmSelectFld() = default;
+void FolderDialogPlacement::remember(const QRect& outer) {
+    position = outer.topLeft();
+    size = outer.size();
+}
 
-void TfrmSelectFld::FormCreate() {
+bool FolderDialog::choose(QString& folder, const QString& title, FolderDialogPlacement& placement,
+                          QWidget* parent) {
+    FolderDialog dialog(folder, title, placement, parent);
+    dialog.exec();
+    if (!dialog.confirmed()) {
+        return false;
+    }
+    placement.remember(dialog.confirmedGeometry());
+    folder = dialog.resultFolder();
+    return true;
+}
+
+FolderDialog::FolderDialog(const QString& initialFolder, const QString& title,
+                           const FolderDialogPlacement& placement, QWidget* parent)
+    : QDialog(parent), m_title(title), m_initialFolder(initialFolder.trimmed()) {
+    BuildControls(placement);
+}
+
+FolderDialog::~FolderDialog() = default;
+
+void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
     setObjectName(QStringLiteral("frmSelectFld"));
     setWindowTitle(QTr(texts::folderdlg::Caption));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -80,18 +97,19 @@ void TfrmSelectFld::FormCreate() {
     auto* frame = new WindowFrame(this, /*sizeable=*/true, CaptionBox::Close);
     frame->captionBar()->setCaptionFont(
         PixelFont(QStringLiteral("Times New Roman"), 21, /*bold=*/true, /*italic=*/true));
-    frame->captionBar()->setTextColor(kAqua);
+    frame->captionBar()->setTextColor(colors::Aqua);
     TrimDialogSystemMenu(this, /*keepSize=*/true);
+    new WindowKeys(this, EscapeKey::Closes);
 
-    m_lblTitle = new QLabel(this);
-    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    m_lblTitle->setWordWrap(true);
-    m_lblTitle->setTextFormat(Qt::PlainText);
-    m_lblTitle->setFont(PixelFont(QStringLiteral("Times New Roman"), 15));
-    QPalette titlePalette = m_lblTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, kPurple);
-    m_lblTitle->setPalette(titlePalette);
-    m_lblTitle->setText(ForDisplay(m_title));
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("lblTitle"));
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setFont(PixelFont(QStringLiteral("Times New Roman"), 15));
+    QPalette titlePalette = m_titleLabel->palette();
+    titlePalette.setColor(QPalette::WindowText, colors::Purple);
+    m_titleLabel->setPalette(titlePalette);
+    m_titleLabel->setText(ForDisplay(m_title));
 
     m_model = new FolderTreeModel(ListFolderVolumes(), this);
     m_tree = new QTreeView(this);
@@ -116,79 +134,73 @@ void TfrmSelectFld::FormCreate() {
     m_tree->installEventFilter(this);
     m_tree->viewport()->installEventFilter(this);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { TreeViewChange(current); });
-    connect(m_model, &FolderTreeModel::childrenUpdated, this, &TfrmSelectFld::KeepCurrentInView);
+            [this](const QModelIndex& current) { ShowCurrentFolder(current); });
+    connect(m_model, &FolderTreeModel::childrenUpdated, this, &FolderDialog::KeepCurrentInView);
 
     // The buttons keep their size and stay at the right; a narrow dialog cuts them at the left.
-    m_pnlButtons = new QWidget(this);
-    m_pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    m_pnlButtons->setFixedHeight(kButtonRowHeight);
-    m_pnlButtons->installEventFilter(this);
-    m_btnOk = new TVeskBitBtn(QTr(texts::folderdlg::Ok), m_pnlButtons);
-    m_btnOk->setObjectName(QStringLiteral("btnOk"));
-    m_btnOk->resize(kOkWidth, kButtonHeight);
-    SetUpButton(m_btnOk, kGreen, ButtonGlyphKind::Ok);
-    SetHint(m_btnOk, QTr(texts::folderdlg::OkHint));
-    m_btnOk->setEnabled(false);
-    connect(m_btnOk, &QPushButton::clicked, this, &TfrmSelectFld::OkClick);
-    m_btnClose = new TVeskBitBtn(QTr(texts::folderdlg::Close), m_pnlButtons);
-    m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->resize(kCloseWidth, kButtonHeight);
-    SetUpButton(m_btnClose, kRed, ButtonGlyphKind::Close);
-    SetHint(m_btnClose, QTr(texts::folderdlg::CloseHint));
-    connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    m_imgResize = new SizeGrip(m_pnlButtons);
-    m_imgResize->setObjectName(QStringLiteral("imgResize"));
+    m_buttonRow = new QWidget(this);
+    m_buttonRow->setObjectName(QStringLiteral("pnlButtons"));
+    m_buttonRow->setFixedHeight(kButtonRowHeight);
+    m_buttonRow->installEventFilter(this);
+    m_okButton = new HoverButton(QTr(texts::folderdlg::Ok), m_buttonRow);
+    m_okButton->setObjectName(QStringLiteral("btnOk"));
+    m_okButton->resize(kOkWidth, kButtonHeight);
+    SetUpButton(m_okButton, colors::Green, ButtonGlyphKind::Ok);
+    SetHint(m_okButton, QTr(texts::folderdlg::OkHint));
+    m_okButton->setEnabled(false);
+    connect(m_okButton, &QPushButton::clicked, this, &FolderDialog::Confirm);
+    m_closeButton = new HoverButton(QTr(texts::folderdlg::Close), m_buttonRow);
+    m_closeButton->setObjectName(QStringLiteral("btnClose"));
+    m_closeButton->resize(kCloseWidth, kButtonHeight);
+    SetUpButton(m_closeButton, colors::Red, ButtonGlyphKind::Close);
+    SetHint(m_closeButton, QTr(texts::folderdlg::CloseHint));
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_grip = new SizeGrip(m_buttonRow);
+    m_grip->setObjectName(QStringLiteral("imgResize"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMarginX, kMarginY, kMarginX, kMarginY);
     layout->setSpacing(0);
     // The window's own limits rule, not the controls' wishes: 181 x 151 at the least.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(m_lblTitle);
+    layout->addWidget(m_titleLabel);
     layout->addSpacing(kTitleGap);
     layout->addWidget(m_tree, 1);
-    layout->addWidget(m_pnlButtons);
-    setTabOrder(m_tree, m_btnOk);
-    setTabOrder(m_btnOk, m_btnClose);
+    layout->addWidget(m_buttonRow);
+    setTabOrder(m_tree, m_okButton);
+    setTabOrder(m_okButton, m_closeButton);
 
     SetCursorSlot(this, CursorSlot::Arrow);
-    SetCursorSlot(m_pnlButtons, CursorSlot::Arrow);
+    SetCursorSlot(m_buttonRow, CursorSlot::Arrow);
     SetCursorSlot(m_tree, CursorSlot::Hand);
-
-    auto* aboutKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(aboutKey, &QShortcut::activated, this, [] { AboutHook(); });
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const FolderDialogPlacement placement = CurrentFolderDialogPlacement();
-    QPoint at(placement.left, placement.top);
-    if (!placement.hasPosition()) {
-        // Opened without PlaceFolderDialog: the middle of the work area.
-        at = CentreOverOwner(OwnerArea{}, placement.width, placement.height);
-    }
-    setGeometry(at.x(), at.y(), std::max(placement.width, kMinimumWidth),
-                std::max(placement.height, kMinimumHeight));
+    // Without a position (never placed over an owner): the middle of the work area.
+    const QPoint at = placement.position.value_or(
+        CentreOverOwner(OwnerArea{}, placement.size.width(), placement.size.height()));
+    setGeometry(at.x(), at.y(), std::max(placement.size.width(), kMinimumWidth),
+                std::max(placement.size.height(), kMinimumHeight));
 }
 
-void TfrmSelectFld::showEvent(QShowEvent* event) {
+void FolderDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_firstActivation) {
-        m_firstActivation = false;
+    if (m_firstShow) {
+        m_firstShow = false;
         // Once the window is up, so that the walk below shows in a drawn tree.
-        QMetaObject::invokeMethod(this, &TfrmSelectFld::FormActivate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FolderDialog::Open, Qt::QueuedConnection);
     }
 }
 
-void TfrmSelectFld::FormActivate() {
+void FolderDialog::Open() {
     SelectInitialFolder();
     m_opened = true;
-    TreeViewChange(m_tree->currentIndex());
+    ShowCurrentFolder(m_tree->currentIndex());
     m_tree->setFocus(Qt::OtherFocusReason);
     emit opened();
 }
 
-void TfrmSelectFld::SelectInitialFolder() {
+void FolderDialog::SelectInitialFolder() {
     const QModelIndex computer = m_model->computerIndex();
     m_tree->expand(computer);
     SelectItem(computer);
@@ -215,12 +227,12 @@ void TfrmSelectFld::SelectInitialFolder() {
     SelectItem(current);
 }
 
-void TfrmSelectFld::SelectItem(const QModelIndex& index) {
+void FolderDialog::SelectItem(const QModelIndex& index) {
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index);
 }
 
-void TfrmSelectFld::TreeViewChange(const QModelIndex& current) {
+void FolderDialog::ShowCurrentFolder(const QModelIndex& current) {
     if (!m_opened) {
         return;
     }
@@ -232,21 +244,21 @@ void TfrmSelectFld::TreeViewChange(const QModelIndex& current) {
     }
     SetFolderText(path.endsWith(u'/') ? path : path + u'/');
     if (!FolderDeviceReady(path)) {
-        m_btnOk->setEnabled(false);
+        m_okButton->setEnabled(false);
         // After the click or key that changed the selection has been handled.
         QTimer::singleShot(0, this, [this] {
-            MessageDialogAt(OwnerAreaOf(this), QTr(texts::folderdlg::DriveNotReady),
-                            MessageKind::Information);
+            MessageDialog::show(QTr(texts::folderdlg::DriveNotReady), MessageKind::Information,
+                                OwnerAreaOf(this));
         });
     }
 }
 
-void TfrmSelectFld::SetFolderText(const QString& text) {
+void FolderDialog::SetFolderText(const QString& text) {
     m_folderText = text;
-    m_btnOk->setEnabled(!text.trimmed().isEmpty());
+    m_okButton->setEnabled(!text.trimmed().isEmpty());
 }
 
-void TfrmSelectFld::OkClick() {
+void FolderDialog::Confirm() {
     QString folder = m_folderText.trimmed();
     if (folder.isEmpty()) {
         return;
@@ -254,26 +266,30 @@ void TfrmSelectFld::OkClick() {
     if (!folder.endsWith(u'/')) {
         folder += u'/';
     }
-    StoreFolderDialogPlacement(frameGeometry());
+    m_confirmedGeometry = frameGeometry();
     m_resultFolder = folder;
     m_result = true;
     accept();
 }
 
-void TfrmSelectFld::KeepCurrentInView(const QModelIndex& /*parent*/) {
+void FolderDialog::KeepCurrentInView(const QModelIndex& /*parent*/) {
     if (m_followCurrent && m_tree->currentIndex().isValid()) {
         m_tree->scrollTo(m_tree->currentIndex());
     }
 }
 
-bool TfrmSelectFld::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pnlButtons && event->type() == QEvent::Resize) {
-        const int width = m_pnlButtons->width();
-        const int buttonTop = (kButtonRowHeight - kButtonHeight) / 2;
-        m_imgResize->move(width - kGripSize, kButtonRowHeight - kGripSize);
-        const int closeLeft = width - kGripSize - kGripGap - kCloseWidth;
-        m_btnClose->move(closeLeft, buttonTop);
-        m_btnOk->move(closeLeft - kButtonGap - kOkWidth, buttonTop);
+void FolderDialog::PlaceButtons() {
+    const int width = m_buttonRow->width();
+    const int buttonTop = (kButtonRowHeight - kButtonHeight) / 2;
+    m_grip->move(width - kGripSize, kButtonRowHeight - kGripSize);
+    const int closeLeft = width - kGripSize - kGripGap - kCloseWidth;
+    m_closeButton->move(closeLeft, buttonTop);
+    m_okButton->move(closeLeft - kButtonGap - kOkWidth, buttonTop);
+}
+
+bool FolderDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_buttonRow && event->type() == QEvent::Resize) {
+        PlaceButtons();
         return false;
     }
     if (watched == m_tree || watched == m_tree->viewport()) {

@@ -22,8 +22,8 @@ class QLabel;
 
 namespace orvanta {
 
-class TVeskBitBtn;
-class TVeskLabel;
+class HoverButton;
+class HoverLabel;
 
 // The pictures a row shows for its state: the main list's error icon for off, its done icon
 // for on. A null icon is replaced by the program's own button picture of that meaning.
@@ -32,39 +32,37 @@ struct OptionStatePictures {
     QIcon on;
 };
 
-// Opens the options dialog modally, centred over the owner area (on the work area when the
-// owner is not both taller and wider than the dialog), for the options in force. On OK the
-// pending values are written to the settings file and then copied into optionsInForce; a
-// refused write is reported through ReportException and the dialog stays open with the
-// user's choices, the options in force unchanged. Returns true when OK was pressed and Line
-// changed; repaintList, when given, is called first in exactly that case.
-bool ShowOptionsDialog(const OwnerArea& ownerArea, Options& optionsInForce,
-                       const OptionStatePictures& pictures,
-                       const std::function<void()>& repaintList = {});
-
-class TfrmSet final : public QDialog {
+class OptionsDialog final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kRowCount = 6;
 
+    // Opens the dialog modally, centred over the owner area (on the work area when the owner
+    // is not both taller and wider than the dialog), for the options in force. On OK the
+    // pending values are written to the settings file and then copied into optionsInForce; a
+    // refused write is reported through ReportException and the dialog stays open with the
+    // user's choices, the options in force unchanged. Returns true when OK was pressed and
+    // Line changed; repaintList, when given, is called first in exactly that case.
+    static bool edit(const OwnerArea& ownerArea, Options& optionsInForce,
+                     const OptionStatePictures& pictures,
+                     const std::function<void()>& repaintList = {});
+
     // Builds the dialog for the options in force; they change only when OK succeeds.
-    TfrmSet(const OwnerArea& ownerArea, Options& optionsInForce,
-            const OptionStatePictures& pictures, QWidget* parent = nullptr);
+    OptionsDialog(const OwnerArea& ownerArea, Options& optionsInForce,
+                  const OptionStatePictures& pictures, QWidget* parent = nullptr);
 
     // OK was pressed, the options were saved, and Line changed with them.
     bool lineChanged() const { return m_lineChanged; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate(const OwnerArea& ownerArea);
-    void SettingClick(QObject* sender);
-    void ToggleOption(int row);
+    void BuildControls(const OwnerArea& ownerArea);
+    void ToggleRow(int row);
     void ShowRowState(int row, bool on);
-    void btnOkClick();
-    void CloseClick();
+    // OK: saves the pending options and puts them in force.
+    void Save();
 
     Options& m_inForce;
     Options m_pending;
@@ -73,9 +71,8 @@ private:
     bool m_lineChanged = false;
 
     std::array<QLabel*, kRowCount> m_pictures{};
-    std::array<TVeskLabel*, kRowCount> m_texts{};
-    TVeskBitBtn* m_btnOk = nullptr;
-    TVeskBitBtn* m_btnClose = nullptr;
+    std::array<HoverLabel*, kRowCount> m_texts{};
+    HoverButton* m_okButton = nullptr;
     // The row control that took the left button press, for the click on its release.
     QObject* m_pressed = nullptr;
 };
