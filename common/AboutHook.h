@@ -14,8 +14,6 @@ using AboutProcedure = std::function<void()>;
 // Installs the procedure; an empty one removes it.
 void SetAboutHook(AboutProcedure procedure);
 
-bool AboutHookInstalled();
-
 // Runs the installed procedure; does nothing when none is installed. A call made while the
 // procedure is still running (F1 inside the open About box) is ignored, so that the box
 // never opens over itself.

@@ -28,8 +28,6 @@ inline constexpr char CoProcessorPart[] = ", «CoProcessor»,  ";  // two blanks
 inline constexpr char PlainSeparator[] = ", ";
 inline constexpr char CpuPart[] = "CPU, ";
 inline constexpr char GhzUnit[] = " GHz";
-inline constexpr char CoProcessorPresent[] = "Present";
-inline constexpr char CoProcessorAbsent[] = "Absent";
 // The processor's name on x86 machines; other machines show none.
 inline constexpr char X86ProcessorName[] = "Intel Pentium";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,19 +82,14 @@ const std::vector<NamedPair>& AllPairs() {
         PAIR(mainwin::FilesTitle),
         PAIR(mainwin::TotalHint),
         PAIR(mainwin::WorkHint),
-        PAIR(mainwin::PendingListLine),
-        PAIR(mainwin::ClearListLine),
-        PAIR(mainwin::CloseLine),
         PAIR(mainwin::ClearListQuestion),
         PAIR(mainwin::CloseQuestion),
-        PAIR(opendlg::ReadOnlyBox),
         PAIR(opendlg::FileNameLabel),
         PAIR(opendlg::LookInLabel),
         PAIR(opendlg::FolderTitle),
         PAIR(opendlg::OpenButton),
         PAIR(opendlg::CloseButton),
-        PAIR(opendlg::HelpButton),
-        PAIR(dialogs::Yes),
+            PAIR(dialogs::Yes),
         PAIR(dialogs::No),
         PAIR(dialogs::Cancel),
         PAIR(dialogs::Close),
@@ -377,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"CaptionPad", texts::mainwin::CaptionPad[1], "        "sv},
         ByteCase{"CaptionPadEnglish", texts::mainwin::CaptionPad[0], ""sv},
         // The Russian closing question quotes the word with plain double quotes.
-        ByteCase{"CloseLine", texts::mainwin::CloseLine[1],
+        ByteCase{"CloseLine", std::strchr(texts::mainwin::CloseQuestion[1], '\r') + 1,
                  "\xD0\x92\xD1\x8B \xD0\xB4\xD0\xB5\xD0\xB9\xD1\x81\xD1\x82\xD0\xB2\xD0\xB8\xD1\x82"
                  "\xD0\xB5\xD0\xBB\xD1\x8C\xD0\xBD\xD0\xBE \xD1\x85\xD0\xBE\xD1\x82\xD0\xB8\xD1\x82"
                  "\xD0\xB5 \xD0\xB7\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C "
@@ -476,8 +472,6 @@ TEST_P(ModeTextOrder, TitleAndNounFollowModeThenLanguage) {
     SetLanguageIndex(static_cast<std::uint8_t>(c.language));
     EXPECT_EQ(std::string_view(Tr(texts::mainwin::ModeTitle, c.mode)).rfind(c.expectedStart, 0), 0u)
         << Tr(texts::mainwin::ModeTitle, c.mode);
-    const TextPair title = texts::mainwin::ModeTitleOf(c.mode);
-    EXPECT_STREQ(Tr(title), Tr(texts::mainwin::ModeTitle, c.mode));
 }
 
 INSTANTIATE_TEST_SUITE_P(TextTables, ModeTextOrder,

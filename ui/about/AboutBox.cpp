@@ -45,7 +45,7 @@ bool g_animated = true;
 // The designed client area.
 constexpr int kClientWidth = 476;
 constexpr int kClientHeight = 179;
-constexpr int kWorkBorder = 5;    // pnlGeneralWork's border
+constexpr int kWorkBorder = 5;    // the work panel's border
 constexpr int kInnerWidth = 464;  // inside that border
 constexpr int kTelephoneTop = 104;
 constexpr int kButtonPanelWidth = 165;

@@ -64,8 +64,6 @@ public:
     bool answeredYes() const { return m_answeredYes; }
     MessageKind kind() const { return m_kind; }
     const OwnerArea& ownerArea() const { return m_owner; }
-    // Whether the first-show layout has run.
-    bool isLaidOut() const { return m_laidOut; }
     // The sound played when the dialog was prepared: the desktop's sound event
     // ("dialog-warning", "dialog-information") or the program's own sound ("VESKINCORREC").
     QString preparedSound() const { return m_sound; }

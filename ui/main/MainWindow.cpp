@@ -19,8 +19,8 @@
 
 #include "common/AboutHook.h"
 #include "common/CaptionBar.h"
-#include "common/FormHelpers.h"
 #include "common/Hints.h"
+#include "common/MenuBar.h"
 #include "common/Placement.h"
 #include "common/QtText.h"
 #include "common/SystemMenu.h"

@@ -1,11 +1,8 @@
-#include "common/FormHelpers.h"
+#include "common/MenuBar.h"
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPalette>
-#include <QProgressBar>
 #include <QProxyStyle>
-#include <QThread>
 
 namespace orvanta {
 
@@ -43,24 +40,6 @@ void RightJustifyMenuItem(QMenuBar* bar, QAction* item) {
         }
     }
     bar->insertSeparator(item);
-}
-
-void SetProgressBarColors(QProgressBar* bar, const QColor& barColor, const QColor& background) {
-    if (bar == nullptr) {
-        return;
-    }
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Highlight, barColor);
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Window, background);
-    bar->setPalette(palette);
-    bar->setAutoFillBackground(true);
-}
-
-void PauseMs(int milliseconds) {
-    if (milliseconds > 0) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-    }
 }
 
 }  // namespace orvanta
