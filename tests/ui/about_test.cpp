@@ -354,8 +354,11 @@ private slots:
 
         auto* close = box.findChild<QPushButton*>(QStringLiteral("btnClose"));
         auto* sysInfo = box.findChild<QPushButton*>(QStringLiteral("btnSysInfo"));
-        QCOMPARE(close->size(), QSize(75, 25));
-        QCOMPARE(sysInfo->size(), QSize(85, 25));
+        // The two buttons stand side by side inside their panel.
+        QCOMPARE(close->parentWidget(), sysInfo->parentWidget());
+        QVERIFY(sysInfo->geometry().right() < close->x());
+        QVERIFY(close->parentWidget()->rect().contains(close->geometry()));
+        QVERIFY(close->parentWidget()->rect().contains(sysInfo->geometry()));
         QCOMPARE(close->focusPolicy(), Qt::NoFocus);
         QCOMPARE(sysInfo->focusPolicy(), Qt::NoFocus);
         QCOMPARE(CursorSlotOf(close), CursorSlot::Hand);

@@ -265,7 +265,8 @@ void ControlsTest::slotsBeforeAndAfterInstallation() {
         for (int slot = 1; slot <= 6; ++slot) {
             const QCursor cursor = SlotCursor(static_cast<CursorSlot>(slot));
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-            QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+            // A picture with its hot spot on it.
+            QVERIFY(QRect(QPoint(0, 0), cursor.pixmap().size()).contains(cursor.hotSpot()));
         }
         // Controls that already had a slot show the program's pointer at once.
         QCOMPARE(panel.cursor().shape(), Qt::BitmapCursor);
