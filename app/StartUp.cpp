@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include <QTimer>
 #include <memory>
 
 #include "common/Application.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-// The program-wide procedure that opens the About box. The main window installs it when it is
-// built; every window calls AboutHook() from F1, a caption double click or the "&About..."
-// item of its system menu. Windows shown before the main window exists (start-up failures,
-// the splash) find no procedure installed, and the call does nothing.
+// The program-wide procedure that opens the About box. The program installs it
+// (AboutBox::install) when it builds the main window; every window calls AboutHook() from F1,
+// a caption double click or the "&About..." item of its system menu. Windows shown before
+// that (start-up failures, the splash, the "already running" window) find no procedure
+// installed, and the call does nothing.
 
 #include <functional>
 

@@ -1,206 +1,62 @@
+// Every text of the tables, read from the registry texts/ keeps: its encoding and language,
+// its format arguments, its quotes and blanks, and the form its use asks for.
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Utf8.h"
 #include "texts/TextFormat.h"
+#include "texts/TextRegistry.h"
 #include "texts/UiTexts.h"
 
 namespace orvanta {
 namespace {
 
 using namespace std::string_view_literals;
+using texts::RegisteredText;
+using texts::RegisteredTexts;
+using texts::TextUse;
 
-struct NamedPair {
-    const char* name;
-    const TextPair* pair;
-};
-
-struct NamedMode {
-    const char* name;
-    const ModeTexts* texts;
-};
-
-#define PAIR(x)       \
-    NamedPair {       \
-#x, &texts::x \
-    }
-#define MODE(x)       \
-    NamedMode {       \
-#x, &texts::x \
-    }
-
-// Every pair the windows show. CaptionPad is left out: its English half is empty by design.
-const std::vector<NamedPair>& AllPairs() {
-    static const std::vector<NamedPair> pairs = {
-        PAIR(words::Ok),
-        PAIR(words::Close),
-        PAIR(words::Yes),
-        PAIR(words::No),
-        PAIR(words::Cancel),
-        PAIR(words::Open),
-        PAIR(words::Help),
-        PAIR(mainwin::FileMenu),
-        PAIR(mainwin::FileMenuHint),
-        PAIR(mainwin::New),
-        PAIR(mainwin::NewHint),
-        PAIR(mainwin::OpenFile),
-        PAIR(mainwin::OpenFileHint),
-        PAIR(mainwin::OpenFolder),
-        PAIR(mainwin::OpenFolderHint),
-        PAIR(mainwin::Go),
-        PAIR(mainwin::Exit),
-        PAIR(mainwin::ExitHint),
-        PAIR(mainwin::LanguageMenu),
-        PAIR(mainwin::LanguageMenuHint),
-        PAIR(mainwin::English),
-        PAIR(mainwin::Russian),
-        PAIR(mainwin::ModeMenu),
-        PAIR(mainwin::ModeMenuHint),
-        PAIR(mainwin::ModeConvert),
-        PAIR(mainwin::ModeConvertHint),
-        PAIR(mainwin::ModeRestore),
-        PAIR(mainwin::ModeRestoreHint),
-        PAIR(mainwin::ToolsMenu),
-        PAIR(mainwin::ToolsMenuHint),
-        PAIR(mainwin::Options),
-        PAIR(mainwin::OptionsHint),
-        PAIR(mainwin::HelpMenu),
-        PAIR(mainwin::HelpMenuHint),
-        PAIR(mainwin::About),
-        PAIR(mainwin::AboutHint),
-        PAIR(mainwin::PopupOpenFile),
-        PAIR(mainwin::PopupOpenFolder),
-        PAIR(mainwin::ExitButton),
-        PAIR(mainwin::ExitButtonHint),
-        PAIR(mainwin::LoadButton),
-        PAIR(mainwin::LoadButtonHint),
-        PAIR(mainwin::GoButton),
-        PAIR(mainwin::FilesTitle),
-        PAIR(mainwin::TotalHint),
-        PAIR(mainwin::WorkHint),
-        PAIR(mainwin::ClearListQuestion),
-        PAIR(mainwin::CloseQuestion),
-        PAIR(opendlg::FileNameLabel),
-        PAIR(opendlg::LookInLabel),
-        PAIR(opendlg::FolderTitle),
-        PAIR(opendlg::OpenButton),
-        PAIR(opendlg::CloseButton),
-            PAIR(dialogs::Yes),
-        PAIR(dialogs::No),
-        PAIR(dialogs::Cancel),
-        PAIR(dialogs::Close),
-        PAIR(dialogs::ExitQuestion),
-        PAIR(progress::RemainedForProcessing),
-        PAIR(folderdlg::Caption),
-        PAIR(folderdlg::Ok),
-        PAIR(folderdlg::Close),
-        PAIR(folderdlg::OkHint),
-        PAIR(folderdlg::CloseHint),
-        PAIR(folderdlg::DriveNotReady),
-        PAIR(options::Caption),
-        PAIR(options::Beep),
-        PAIR(options::Line),
-        PAIR(options::Clear),
-        PAIR(options::ReportLead),
-        PAIR(options::Backup),
-        PAIR(options::Delete),
-        PAIR(options::ClickMeToSet),
-        PAIR(options::Ok),
-        PAIR(options::Close),
-        PAIR(options::OkHint),
-        PAIR(options::CloseHint),
-        PAIR(startup::SplashLoading),
-        PAIR(startup::AlreadyRunning),
-        PAIR(startup::Close),
-        PAIR(shell::LoadPageFailed),
-        PAIR(about::NoticeHint),
-        PAIR(about::MailHint),
-        PAIR(about::SysInfoHint),
-        PAIR(about::CloseHint),
-        // Texts of the passes and the report that the windows show too.
-        PAIR(Loading),
-        PAIR(Rename),
-        PAIR(FileExistsQuestion),
-        PAIR(ReportFileArg),
-        PAIR(DatabaseFileArg),
-        PAIR(RenameFailed),
-        PAIR(FileLocked),
-        PAIR(IncorrectDatabaseHeader),
-        PAIR(ReportConverting),
-        PAIR(ReportWithCyrillicToLatin),
-    };
-    return pairs;
-}
-
-const std::vector<NamedMode>& AllModeTexts() {
-    static const std::vector<NamedMode> modes = {
-        MODE(mainwin::ModeTitle),     MODE(mainwin::GoText), MODE(mainwin::Prompt),
-        MODE(mainwin::WorkNoun),      MODE(opendlg::Title),  MODE(opendlg::Filter),
-        MODE(opendlg::FileTypeLabel), MODE(options::YesNo),
-    };
-    return modes;
-}
-
-// Control hints: " " + text + " |", the bar leaving the status bar's hint line empty.
-const std::vector<NamedPair>& ControlHints() {
-    static const std::vector<NamedPair> hints = {
-        PAIR(mainwin::ExitButtonHint), PAIR(mainwin::LoadButtonHint), PAIR(mainwin::TotalHint),
-        PAIR(mainwin::WorkHint),       PAIR(folderdlg::OkHint),       PAIR(folderdlg::CloseHint),
-        PAIR(options::ClickMeToSet),   PAIR(options::OkHint),         PAIR(options::CloseHint),
-        PAIR(about::CloseHint),
-    };
-    return hints;
-}
-
-// Menu hints and hints that the windows wrap themselves: plain text for the status bar.
-const std::vector<NamedPair>& PlainHints() {
-    static const std::vector<NamedPair> hints = {
-        PAIR(mainwin::FileMenuHint),    PAIR(mainwin::NewHint),
-        PAIR(mainwin::OpenFileHint),    PAIR(mainwin::OpenFolderHint),
-        PAIR(mainwin::ExitHint),        PAIR(mainwin::LanguageMenuHint),
-        PAIR(mainwin::ModeMenuHint),    PAIR(mainwin::ModeConvertHint),
-        PAIR(mainwin::ModeRestoreHint), PAIR(mainwin::ToolsMenuHint),
-        PAIR(mainwin::OptionsHint),     PAIR(mainwin::HelpMenuHint),
-        PAIR(mainwin::AboutHint),       PAIR(about::NoticeHint),
-        PAIR(about::MailHint),          PAIR(about::SysInfoHint),
-    };
-    return hints;
-}
-
-#undef PAIR
-#undef MODE
-
-// Every single text of the tables, with a readable name for failure messages.
+// One half of a registered text, with a readable name for failure messages.
 struct NamedText {
-    std::string name;
+    std::string name;  // "mainwin::FileMenu[1]": the index in the registered texts
     std::string_view text;
     int language;
+    TextUse use;
 };
 
 std::vector<NamedText> AllTexts() {
     std::vector<NamedText> all;
-    for (const NamedPair& p : AllPairs()) {
-        for (int l = 0; l < 2; ++l) {
-            all.push_back({std::string(p.name) + "[" + std::to_string(l) + "]", (*p.pair)[l], l});
-        }
-    }
-    for (const NamedMode& m : AllModeTexts()) {
-        for (int i = 0; i < 4; ++i) {
-            all.push_back(
-                {std::string(m.name) + "[" + std::to_string(i) + "]", (*m.texts)[i], i % 2});
-        }
-    }
-    for (const auto& row : texts::shell::ShellErrorTexts) {
-        for (int l = 0; l < 2; ++l) {
-            all.push_back({"shell code " + std::to_string(row.code) + "[" + std::to_string(l) + "]",
-                           row.text[l], l});
+    for (const RegisteredText& r : RegisteredTexts()) {
+        for (std::size_t i = 0; i < r.texts.size(); ++i) {
+            all.push_back({r.name + "[" + std::to_string(i) + "]", r.texts[i],
+                           static_cast<int>(i % 2), r.use});
         }
     }
     return all;
+}
+
+std::vector<NamedText> TextsOfUse(TextUse use) {
+    std::vector<NamedText> chosen;
+    for (const NamedText& t : AllTexts()) {
+        if (t.use == use) {
+            chosen.push_back(t);
+        }
+    }
+    return chosen;
+}
+
+// Texts that read the same in both languages on purpose: no word to translate.
+bool SameInBothLanguages(const std::string& name) {
+    return name.rfind("SystemMenuAbout[", 0) == 0 || name.rfind("cli::NotFound[", 0) == 0;
 }
 
 bool IsCyrillic(char32_t cp) {
@@ -246,32 +102,75 @@ protected:
     void TearDown() override { SetLanguageIndex(0); }
 };
 
+// --- The registry ------------------------------------------------------------------------
+
+// The names of the pairs and mode texts a header declares, below texts::.
+std::set<std::string> DeclaredTexts(const std::string& header) {
+    std::ifstream in(header);
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+    std::set<std::string> names;
+    const std::regex declaration(
+        R"(namespace orvanta::texts(?:::(\w+))? \{|extern const (?:TextPair|ModeTexts) (\w+);)");
+    std::string space;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+         it != std::sregex_iterator(); ++it) {
+        if ((*it)[2].matched) {
+            names.insert(space.empty() ? (*it)[2].str() : space + "::" + (*it)[2].str());
+        } else {
+            space = (*it)[1].str();
+        }
+    }
+    return names;
+}
+
+// A text added to a header without its line in TextRegistry.cpp would escape every check
+// below.
+TEST(TextRegistry, HoldsEveryTextTheHeadersDeclare) {
+    std::set<std::string> registered;
+    for (const RegisteredText& r : RegisteredTexts()) {
+        EXPECT_TRUE(registered.insert(r.name).second) << r.name << " is registered twice";
+    }
+    std::size_t declared = 0;
+    for (const char* header :
+         {"AboutTexts.h", "CliTexts.h", "DialogTexts.h", "FrameTexts.h", "MainWindowTexts.h",
+          "SettingsTexts.h", "ShellTexts.h", "Texts.h", "Words.h"}) {
+        for (const std::string& name :
+             DeclaredTexts(std::string(ORVANTA_TEXTS_DIR) + "/" + header)) {
+            ++declared;
+            EXPECT_EQ(registered.count(name), 1u) << name << " (texts/" << header << ")";
+        }
+    }
+    EXPECT_GT(declared, 100u);  // the headers were read
+}
+
 // --- Shape of every text ---------------------------------------------------------------------
 
 TEST(TextTableShape, EveryTextIsNonEmptyUtf8InItsLanguage) {
     for (const NamedText& t : AllTexts()) {
         SCOPED_TRACE(t.name);
-        ASSERT_FALSE(t.text.empty());
         ASSERT_TRUE(utf8::IsValid(t.text));
+        if (t.name.rfind("mainwin::CaptionPad[", 0) == 0) {
+            continue;  // blanks, none in English
+        }
+        ASSERT_FALSE(t.text.empty());
         bool cyrillic = false;
         for (char32_t cp : CodePoints(t.text)) {
             cyrillic = cyrillic || IsCyrillic(cp);
         }
         // English halves hold no Cyrillic letter; every Russian half holds at least one, so a
         // pair whose halves were swapped or left untranslated shows up here.
-        EXPECT_EQ(cyrillic, t.language == 1);
+        EXPECT_EQ(cyrillic, t.language == 1 && !SameInBothLanguages(t.name));
     }
 }
 
 TEST(TextTableShape, BothLanguagesTakeTheSameFormatArguments) {
-    for (const NamedPair& p : AllPairs()) {
-        SCOPED_TRACE(p.name);
-        EXPECT_EQ(Placeholders((*p.pair)[0]), Placeholders((*p.pair)[1]));
-    }
-    for (const NamedMode& m : AllModeTexts()) {
-        SCOPED_TRACE(m.name);
-        EXPECT_EQ(Placeholders((*m.texts)[0]), Placeholders((*m.texts)[1]));
-        EXPECT_EQ(Placeholders((*m.texts)[2]), Placeholders((*m.texts)[3]));
+    for (const RegisteredText& r : RegisteredTexts()) {
+        for (std::size_t i = 0; i + 1 < r.texts.size(); i += 2) {
+            EXPECT_EQ(Placeholders(r.texts[i]), Placeholders(r.texts[i + 1]))
+                << r.name << "[" << i << "]";
+        }
     }
 }
 
@@ -313,11 +212,30 @@ TEST(TextTableShape, NoBreakSpacesOnlyWhereTheyBelong) {
     }
 }
 
-// Lines break at CR; LF and TAB occur only in the exit question.
-TEST(TextTableShape, LineFeedsAndTabsOnlyInTheExitQuestion) {
+// Messages break their lines at CR and hold no LF or TAB, except the exit question; a menu
+// item is one line with at most the TAB before its shortcut; what the command line prints
+// as it stands ends its lines with LF.
+TEST(TextTableShape, LineBreaksFollowTheUse) {
     for (const NamedText& t : AllTexts()) {
-        const bool exitQuestion = t.name.rfind("dialogs::ExitQuestion", 0) == 0;
-        EXPECT_EQ(t.text.find_first_of("\n\t") != std::string_view::npos, exitQuestion) << t.name;
+        SCOPED_TRACE(t.name);
+        switch (t.use) {
+            case TextUse::Message:
+            case TextUse::ControlHint:
+                EXPECT_EQ(t.text.find_first_of("\n\t") != std::string_view::npos,
+                          t.name.rfind("dialogs::ExitQuestion[", 0) == 0);
+                break;
+            case TextUse::MenuItem:
+                EXPECT_EQ(t.text.find_first_of("\r\n"), std::string_view::npos);
+                EXPECT_LE(Count(t.text, "\t"), 1u);
+                break;
+            case TextUse::StatusHint:
+                EXPECT_EQ(t.text.find_first_of("\r\n\t"), std::string_view::npos);
+                break;
+            case TextUse::Terminal:
+                EXPECT_EQ(t.text.find_first_of("\r\t"), std::string_view::npos);
+                EXPECT_EQ(t.text.back(), '\n');
+                break;
+        }
     }
 }
 
@@ -403,35 +321,29 @@ INSTANTIATE_TEST_SUITE_P(TextTables, ExitQuestionIndent, ::testing::Values(0, 1)
 // --- Hints ------------------------------------------------------------------------------------
 
 TEST(TextTableHints, ControlHintsHaveTheHintForm) {
-    for (const NamedPair& p : ControlHints()) {
-        for (int l = 0; l < 2; ++l) {
-            // A filled-in argument must not change the form either.
-            const std::string text = FormatText((*p.pair)[l], {"x"});
-            SCOPED_TRACE(std::string(p.name) + "[" + std::to_string(l) + "]: " + text);
-            ASSERT_GE(text.size(), 4u);
-            EXPECT_EQ(text.front(), ' ');
-            EXPECT_EQ(text.substr(text.size() - 2), " |");
-            EXPECT_EQ(Count(text, "|"), 1u);
-            EXPECT_NE(text[1], ' ');
-            // Each line of a hint of several lines starts with a blank, as the first does.
-            for (std::size_t cr = text.find('\r'); cr != std::string::npos;
-                 cr = text.find('\r', cr + 1)) {
-                EXPECT_EQ(text[cr - 1], ' ');
-                EXPECT_EQ(text[cr + 1], ' ');
-            }
+    for (const NamedText& t : TextsOfUse(TextUse::ControlHint)) {
+        // A filled-in argument must not change the form either.
+        const std::string text = FormatText(t.text, {"x"});
+        SCOPED_TRACE(t.name + ": " + text);
+        ASSERT_GE(text.size(), 4u);
+        EXPECT_EQ(text.front(), ' ');
+        EXPECT_EQ(text.substr(text.size() - 2), " |");
+        EXPECT_EQ(Count(text, "|"), 1u);
+        EXPECT_NE(text[1], ' ');
+        // Each line of a hint of several lines starts with a blank, as the first does.
+        for (std::size_t cr = text.find('\r'); cr != std::string::npos;
+             cr = text.find('\r', cr + 1)) {
+            EXPECT_EQ(text[cr - 1], ' ');
+            EXPECT_EQ(text[cr + 1], ' ');
         }
     }
 }
 
-TEST(TextTableHints, MenuHintsArePlainText) {
-    for (const NamedPair& p : PlainHints()) {
-        for (int l = 0; l < 2; ++l) {
-            const std::string_view text = (*p.pair)[l];
-            SCOPED_TRACE(std::string(p.name) + "[" + std::to_string(l) + "]");
-            EXPECT_EQ(text.find('|'), std::string_view::npos);
-            EXPECT_EQ(text.find('\r'), std::string_view::npos);
-            EXPECT_NE(text.back(), ' ');
-        }
+TEST(TextTableHints, StatusHintsArePlainText) {
+    for (const NamedText& t : TextsOfUse(TextUse::StatusHint)) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.text.find('|'), std::string_view::npos);
+        EXPECT_NE(t.text.back(), ' ');
     }
 }
 
@@ -481,9 +393,12 @@ INSTANTIATE_TEST_SUITE_P(TextTables, ModeTextOrder,
                                            ModeCase{1, 1, "Восстановление"}));
 
 TEST_F(TextTables, EveryModeTextDiffersBetweenTheModes) {
-    for (const NamedMode& m : AllModeTexts()) {
-        EXPECT_STRNE((*m.texts)[0], (*m.texts)[2]) << m.name;
-        EXPECT_STRNE((*m.texts)[1], (*m.texts)[3]) << m.name;
+    for (const RegisteredText& r : RegisteredTexts()) {
+        if (r.byMode) {
+            ASSERT_EQ(r.texts.size(), 4u);
+            EXPECT_STRNE(r.texts[0], r.texts[2]) << r.name;
+            EXPECT_STRNE(r.texts[1], r.texts[3]) << r.name;
+        }
     }
 }
 
