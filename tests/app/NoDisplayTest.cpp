@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ struct StartCase {
     const char* name;
     std::vector<std::string> environment;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartWithoutDisplay : public ::testing::TestWithParam<StartCase> {};
 
