@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     orvanta::RegisterProgramFonts();
-    orvanta::SetProgressGrowthMs(0);
+    orvanta::ProgressWindow::setGrowthMs(0);
 
     orvanta::WorkState state;
     state.options.clear = false;

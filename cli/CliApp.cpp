@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "Version.h"
 #include "cli/Escape.h"
 #include "cli/PlanPrinter.h"
 #include "cli/TerminalProgress.h"
@@ -209,7 +210,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
         return kExitDone;
     }
     if (a.version) {
-        std::fprintf(streams.output, "orvanta-cli %s\n", ORVANTA_VERSION);
+        std::fprintf(streams.output, "orvanta-cli %s\n", version::Full);
         return kExitDone;
     }
     if (a.command.empty()) {

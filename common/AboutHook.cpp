@@ -16,10 +16,6 @@ void SetAboutHook(AboutProcedure procedure) {
     Installed() = std::move(procedure);
 }
 
-bool AboutHookInstalled() {
-    return static_cast<bool>(Installed());
-}
-
 void AboutHook() {
     if (!Installed() || g_running) {
         return;

@@ -32,7 +32,6 @@ public:
     void setCaptionFont(const QFont& font);
     QFont captionFont() const { return m_font; }
     void setTextColor(const QColor& color);
-    QColor textColor() const { return m_textColor; }
     // An invalid colour stands for the default.
     void setGradient(const QColor& start, const QColor& end = QColor());
     QColor startColor() const;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "common/NamedColors.h"
 #include "common/QtText.h"
 #include "texts/FrameTexts.h"
 
@@ -38,7 +39,7 @@ void DrawDefaultIcon(QPainter& p, const QRect& r) {
     p.setPen(QColor(64, 64, 64));
     p.setBrush(Qt::white);
     p.drawRect(r.adjusted(1, 2, -2, -2));
-    p.fillRect(QRect(r.left() + 2, r.top() + 3, r.width() - 4, 3), QColor(0, 0, 128));
+    p.fillRect(QRect(r.left() + 2, r.top() + 3, r.width() - 4, 3), colors::Navy);
 }
 
 }  // namespace

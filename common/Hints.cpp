@@ -1,12 +1,9 @@
 #include "common/Hints.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <utility>
-
-#include "common/TextMeasure.h"
 
 namespace orvanta {
 
@@ -45,19 +42,6 @@ void SetHint(QAction* action, const QString& hint) {
     auto [shortHint, longHint] = SplitHint(hint);
     action->setToolTip(shortHint);
     action->setStatusTip(longHint);
-}
-
-void SetTextWithOverflowHint(QLineEdit* edit, const QString& text, bool caretAtEnd) {
-    if (edit == nullptr) {
-        return;
-    }
-    edit->setText(text.trimmed());
-    edit->setCursorPosition(caretAtEnd ? static_cast<int>(edit->text().size()) : 1);
-    if (TextPixelWidth(text, edit->font()) > edit->width()) {
-        SetHint(edit, MakeHint(text));
-    } else {
-        SetHint(edit, QString());
-    }
 }
 
 }  // namespace orvanta

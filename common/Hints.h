@@ -6,7 +6,6 @@
 #include <QString>
 
 class QAction;
-class QLineEdit;
 class QWidget;
 
 namespace orvanta {
@@ -19,10 +18,5 @@ QString MakeHint(const QString& text);
 // hint clears both.
 void SetHint(QWidget* control, const QString& hint);
 void SetHint(QAction* action, const QString& hint);
-
-// Puts the text, without leading and trailing blanks, into the edit and sets the caret to
-// position 1 (with caretAtEnd, to the end). When the text as passed in is wider than the edit
-// in the edit's font, the edit's hint becomes MakeHint(text); otherwise its hint is cleared.
-void SetTextWithOverflowHint(QLineEdit* edit, const QString& text, bool caretAtEnd);
 
 }  // namespace orvanta

@@ -8,15 +8,11 @@
 
 #include <cmath>
 
+#include "common/NamedColors.h"
+
 namespace orvanta {
 
 namespace {
-
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kDarkRed(128, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGrey(128, 128, 128);
 
 QPen Stroke(const QColor& color, qreal width) {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -27,7 +23,7 @@ void DrawCheck(QPainter& p, qreal dx, qreal dy, qreal width) {
     check.moveTo(2.5 + dx, 8.5 + dy);
     check.lineTo(6.0 + dx, 12.0 + dy);
     check.lineTo(13.5 + dx, 3.5 + dy);
-    p.setPen(Stroke(kGreen.darker(150), width + 1.2));
+    p.setPen(Stroke(colors::Green.darker(150), width + 1.2));
     p.drawPath(check);
     p.setPen(Stroke(QColor(0, 170, 0), width));
     p.drawPath(check);
@@ -58,10 +54,10 @@ void DrawGlyph(QPainter& p, ButtonGlyphKind kind) {
             DrawCheck(p, 1.5, 1.5, 1.6);
             break;
         case ButtonGlyphKind::Cancel:
-            p.setPen(Stroke(kDarkRed, 3.4));
+            p.setPen(Stroke(colors::Maroon, 3.4));
             p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
             p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
-            p.setPen(Stroke(kRed, 2.2));
+            p.setPen(Stroke(colors::Red, 2.2));
             p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
             p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
             break;
@@ -69,7 +65,7 @@ void DrawGlyph(QPainter& p, ButtonGlyphKind kind) {
             QRadialGradient shade(QPointF(6, 5), 9);
             shade.setColorAt(0, QColor(255, 120, 120));
             shade.setColorAt(1, QColor(190, 0, 0));
-            p.setPen(Stroke(kDarkRed, 1.0));
+            p.setPen(Stroke(colors::Maroon, 1.0));
             p.setBrush(shade);
             p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
             p.setPen(Stroke(Qt::white, 2.0));
@@ -78,7 +74,7 @@ void DrawGlyph(QPainter& p, ButtonGlyphKind kind) {
             break;
         }
         case ButtonGlyphKind::No:
-            p.setPen(Stroke(kRed, 2.2));
+            p.setPen(Stroke(colors::Red, 2.2));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
             p.drawLine(QPointF(4.6, 11.4), QPointF(11.4, 4.6));
@@ -112,13 +108,13 @@ void DrawGlyph(QPainter& p, ButtonGlyphKind kind) {
             font.setPixelSize(12);
             font.setBold(true);
             p.setFont(font);
-            p.setPen(kNavy);
+            p.setPen(colors::Navy);
             p.drawText(QRectF(0, 0.5, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
         case ButtonGlyphKind::Ignore: {
             // An arrow leaping over a bar.
-            p.setPen(Stroke(kGrey, 2.0));
+            p.setPen(Stroke(colors::Grey, 2.0));
             p.drawLine(QPointF(8, 9), QPointF(8, 14.5));
             QPainterPath leap;
             leap.moveTo(2, 13);
@@ -130,10 +126,10 @@ void DrawGlyph(QPainter& p, ButtonGlyphKind kind) {
             break;
         }
         case ButtonGlyphKind::Retry: {
-            p.setPen(Stroke(kGreen, 2.0));
+            p.setPen(Stroke(colors::Green, 2.0));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
-            DrawArrowHead(p, QPointF(11.2, 2.0), 20, kGreen);
+            DrawArrowHead(p, QPointF(11.2, 2.0), 20, colors::Green);
             break;
         }
     }
@@ -166,7 +162,7 @@ QPixmap Greyed(const QPixmap& normal) {
     greyed.fill(Qt::transparent);
     QPainter p(&greyed);
     p.drawPixmap(offset, offset, Tinted(normal, Qt::white));
-    p.drawPixmap(0, 0, Tinted(normal, kGrey));
+    p.drawPixmap(0, 0, Tinted(normal, colors::Grey));
     return greyed;
 }
 
@@ -189,7 +185,7 @@ QPixmap SizeGripPicture() {
     for (const int start : {3, 7, 11}) {
         p.setPen(Qt::white);
         p.drawLine(start, 15, 15, start);
-        p.setPen(kGrey);
+        p.setPen(colors::Grey);
         p.drawLine(start + 1, 15, 15, start + 1);
         p.drawLine(start + 2, 15, 15, start + 2);
     }

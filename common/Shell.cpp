@@ -11,9 +11,9 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "common/QtText.h"
-#include "common/ShellServices.h"
 #include "texts/ShellTexts.h"
 
 namespace orvanta {
@@ -175,7 +175,31 @@ Resolved ResolveProgram(const QString& file) {
     return {QString(), code};
 }
 
-int Start(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+bool IsAddress(const QString& target) {
+    if (target.startsWith(u'/') || target.startsWith(u'.')) {
+        return false;
+    }
+    const QUrl url(target);
+    return url.isValid() && url.scheme().size() >= 2;
+}
+
+}  // namespace
+
+Shell::Shell(ShellServices services) : m_services(std::move(services)) {
+    ShellServices desktop = DesktopShellServices();
+    if (!m_services.openUrl) {
+        m_services.openUrl = std::move(desktop.openUrl);
+    }
+    if (!m_services.startProgram) {
+        m_services.startProgram = std::move(desktop.startProgram);
+    }
+    if (!m_services.showRefusal) {
+        m_services.showRefusal = std::move(desktop.showRefusal);
+    }
+}
+
+int Shell::Start(const QString& program, const QStringList& arguments,
+                 const QString& workingFolder) const {
     if (!workingFolder.isEmpty()) {
         const QFileInfo folder(workingFolder);
         if (!folder.exists()) {
@@ -188,21 +212,13 @@ int Start(const QString& program, const QStringList& arguments, const QString& w
             return kShellAccessDenied;
         }
     }
-    if (CurrentShellServices().startProgram(program, arguments, workingFolder)) {
+    if (m_services.startProgram(program, arguments, workingFolder)) {
         return kShellDone;
     }
     return DiagnoseFailedStart(program);
 }
 
-bool IsAddress(const QString& target) {
-    if (target.startsWith(u'/') || target.startsWith(u'.')) {
-        return false;
-    }
-    const QUrl url(target);
-    return url.isValid() && url.scheme().size() >= 2;
-}
-
-int OpenLocal(const QString& target) {
+int Shell::OpenLocal(const QString& target) const {
     const QString path = Absolute(target);
     const QByteArray name = Encoded(path);
     struct stat info {};
@@ -217,16 +233,15 @@ int OpenLocal(const QString& target) {
             return Start(path, {}, QString());
         }
     }
-    return CurrentShellServices().openUrl(QUrl::fromLocalFile(path)) ? kShellDone
-                                                                     : kShellNoAssociation;
+    return m_services.openUrl(QUrl::fromLocalFile(path)) ? kShellDone : kShellNoAssociation;
 }
 
-int OpenTarget(const QString& target) {
+int Shell::OpenTarget(const QString& target) const {
     if (target.isEmpty()) {
         return kShellFileNotFound;
     }
     if (IsAddress(target) && !QFileInfo::exists(target)) {
-        return CurrentShellServices().openUrl(QUrl(target)) ? kShellDone : kShellNoAssociation;
+        return m_services.openUrl(QUrl(target)) ? kShellDone : kShellNoAssociation;
     }
     if (!target.contains(u'/')) {
         const Resolved program = ResolveProgram(target);
@@ -237,19 +252,17 @@ int OpenTarget(const QString& target) {
     return OpenLocal(target);
 }
 
-}  // namespace
-
-int ShellOpen(const QString& target) {
+int Shell::open(const QString& target) const {
     const int code = OpenTarget(target);
     if (!ShellSucceeded(code)) {
-        CurrentShellServices().showRefusal(QTr(texts::shell::LoadPageFailed));
+        m_services.showRefusal(QTr(texts::shell::LoadPageFailed));
     }
     return code;
 }
 
-void OpenAddress(const QString& address) {
+void Shell::openAddress(const QString& address) const {
     if (!address.isEmpty()) {
-        ShellOpen(address);
+        open(address);
     }
 }
 
@@ -258,14 +271,14 @@ QString MailToAddress(const QString& address, const QString& subject) {
            QString::fromLatin1(QUrl::toPercentEncoding(subject));
 }
 
-void MailTo(const QString& address) {
+void Shell::mailTo(const QString& address) const {
     if (!address.isEmpty()) {
-        ShellOpen(MailToAddress(address, QCoreApplication::applicationName()));
+        open(MailToAddress(address, QCoreApplication::applicationName()));
     }
 }
 
-int ShellRun(const QString& file, const QStringList& arguments, QString& failureText,
-             const QString& workingFolder) {
+int Shell::run(const QString& file, const QStringList& arguments, QString& failureText,
+               const QString& workingFolder) const {
     const Resolved program = ResolveProgram(file);
     const int code =
         program.code == kShellDone ? Start(program.path, arguments, workingFolder) : program.code;
@@ -275,13 +288,6 @@ int ShellRun(const QString& file, const QStringList& arguments, QString& failure
         }
     }
     return code;
-}
-
-QString QuoteArgument(const QString& text) {
-    if (text.isEmpty() || text.startsWith(u'"')) {
-        return text;
-    }
-    return u'"' + text + u'"';
 }
 
 }  // namespace orvanta

@@ -2,13 +2,15 @@
 
 // Handing documents, addresses and programs to the desktop, and turning a failure into a
 // text in the current language (texts::shell::ShellErrorTexts). The desktop calls go through
-// ShellServices (ShellServices.h), which tests replace.
+// the ShellServices (ShellServices.h) a Shell is made with; tests make one with stand-ins.
 //
 // Result codes: a code above 32 means that the target was handed over; 32 or less is a
 // failure, numbered like the rows of the failure texts.
 
 #include <QString>
 #include <QStringList>
+
+#include "common/ShellServices.h"
 
 namespace orvanta {
 
@@ -25,36 +27,47 @@ inline bool ShellSucceeded(int code) {
     return code > 32;
 }
 
-// Opens the target: an address with a scheme ("https://...", "mailto:...") or a local
-// document or folder with the user's preferred application, a local program by starting it.
-// A name without "/" that names a program on PATH starts that program. When the target
-// cannot be opened, the refusal text (texts::shell::LoadPageFailed) is shown as an error
-// message; nothing else is reported. Gives the result code.
-int ShellOpen(const QString& target);
+// The shell actions, carried out through the desktop services the shell was made with.
+class Shell final {
+public:
+    // A service left empty is the desktop's own.
+    explicit Shell(ShellServices services = DesktopShellServices());
 
-// ShellOpen of the address; nothing when it is empty.
-void OpenAddress(const QString& address);
+    // Opens the target: an address with a scheme ("https://...", "mailto:...") or a local
+    // document or folder with the user's preferred application, a local program by starting
+    // it. A name without "/" that names a program on PATH starts that program. When the
+    // target cannot be opened, the refusal text (texts::shell::LoadPageFailed) is shown as an
+    // error message; nothing else is reported. Gives the result code.
+    int open(const QString& target) const;
 
-// Opens the user's mail program with a new message to the address whose subject is the
-// application's name; nothing when the address is empty.
-void MailTo(const QString& address);
+    // open() of the address; nothing when it is empty.
+    void openAddress(const QString& address) const;
 
-// The mailto: address MailTo opens (the subject percent-encoded).
+    // Opens the user's mail program with a new message to the address whose subject is the
+    // application's name; nothing when the address is empty.
+    void mailTo(const QString& address) const;
+
+    // Starts a program without waiting for it. file is a path (relative to the current folder
+    // when it does not start with "/") or, without "/", a name looked up on PATH; each
+    // argument reaches the program as it stands, never through a shell. An empty
+    // workingFolder keeps the current one. On failure the failure text becomes the code's
+    // text in the current language (it keeps what it held when the code has no text).
+    // Failures: 2 no such program, 3 no such folder (of the program or the working folder),
+    // 5 not executable (a folder, no execute permission), 11 not a program this system runs,
+    // 8 the system could not start a process.
+    int run(const QString& file, const QStringList& arguments, QString& failureText,
+            const QString& workingFolder = QString()) const;
+
+private:
+    int Start(const QString& program, const QStringList& arguments,
+              const QString& workingFolder) const;
+    int OpenLocal(const QString& target) const;
+    int OpenTarget(const QString& target) const;
+
+    ShellServices m_services;
+};
+
+// The mailto: address mailTo() opens (the subject percent-encoded).
 QString MailToAddress(const QString& address, const QString& subject);
-
-// Starts a program without waiting for it. file is a path (relative to the current folder
-// when it does not start with "/") or, without "/", a name looked up on PATH; each argument
-// reaches the program as it stands, never through a shell. An empty workingFolder keeps the
-// current one. On failure the failure text becomes the code's text in the current language
-// (it keeps what it held when the code has no text). Failures: 2 no such program, 3 no such
-// folder (of the program or the working folder), 5 not executable (a folder, no execute
-// permission), 11 not a program this system runs, 8 the system could not start a process.
-int ShellRun(const QString& file, const QStringList& arguments, QString& failureText,
-             const QString& workingFolder = QString());
-
-// An empty text stays empty; a text that begins with a double quote is returned unchanged;
-// any other text is wrapped in double quotes. For showing a command to the user: ShellRun
-// passes its arguments separately and never needs it.
-QString QuoteArgument(const QString& text);
 
 }  // namespace orvanta

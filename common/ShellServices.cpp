@@ -6,7 +6,6 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <utility>
 
 #include "common/QtText.h"
 
@@ -23,11 +22,6 @@ void ShowPlainRefusal(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), shown);
 }
 
-ShellServices& InUse() {
-    static ShellServices services = DesktopShellServices();
-    return services;
-}
-
 }  // namespace
 
 ShellServices DesktopShellServices() {
@@ -39,38 +33,6 @@ ShellServices DesktopShellServices() {
     };
     services.showRefusal = ShowPlainRefusal;
     return services;
-}
-
-const ShellServices& CurrentShellServices() {
-    return InUse();
-}
-
-void SetShellServices(ShellServices services) {
-    ShellServices desktop = DesktopShellServices();
-    if (!services.openUrl) {
-        services.openUrl = std::move(desktop.openUrl);
-    }
-    if (!services.startProgram) {
-        services.startProgram = std::move(desktop.startProgram);
-    }
-    if (!services.showRefusal) {
-        services.showRefusal = std::move(desktop.showRefusal);
-    }
-    InUse() = std::move(services);
-}
-
-void SetShellRefusal(std::function<void(const QString& text)> showRefusal) {
-    ShellServices services = InUse();
-    services.showRefusal = std::move(showRefusal);
-    SetShellServices(std::move(services));
-}
-
-ScopedShellServices::ScopedShellServices(ShellServices services) : m_saved(InUse()) {
-    SetShellServices(std::move(services));
-}
-
-ScopedShellServices::~ScopedShellServices() {
-    InUse() = std::move(m_saved);
 }
 
 }  // namespace orvanta

@@ -2,8 +2,8 @@
 
 // The desktop services behind the shell actions (Shell.h): opening an address with the
 // user's preferred application, starting a program in a process of its own, and telling the
-// user that something could not be opened. The program uses the desktop's own; tests put
-// recording stand-ins in their place so that no browser or mail program ever opens.
+// user that something could not be opened. The program uses the desktop's own; tests make
+// their shell with recording stand-ins so that no browser or mail program ever opens.
 
 #include <QString>
 #include <QStringList>
@@ -29,26 +29,5 @@ struct ShellServices {
 // The desktop's own services: QDesktopServices::openUrl, QProcess::startDetached and a
 // plain error message box.
 ShellServices DesktopShellServices();
-
-// The services in use.
-const ShellServices& CurrentShellServices();
-
-// Replaces the services in use; a member left empty uses the desktop's.
-void SetShellServices(ShellServices services);
-
-// Sets only the refusal message (the program's message dialog, once it is installed).
-void SetShellRefusal(std::function<void(const QString& text)> showRefusal);
-
-// Replaces the services for its lifetime and then restores the former ones (tests).
-class ScopedShellServices final {
-public:
-    explicit ScopedShellServices(ShellServices services);
-    ~ScopedShellServices();
-    ScopedShellServices(const ScopedShellServices&) = delete;
-    ScopedShellServices& operator=(const ScopedShellServices&) = delete;
-
-private:
-    ShellServices m_saved;
-};
 
 }  // namespace orvanta

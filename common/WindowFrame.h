@@ -48,7 +48,6 @@ public:
     // The frame of a window; nullptr when it has none.
     static WindowFrame* Of(const QWidget* window);
 
-    QWidget* framedWindow() const { return m_window; }
     CaptionBar* captionBar() const { return m_caption; }
     QMenu* systemMenu() const { return m_menu; }
     bool isSizeable() const { return m_sizeable; }

@@ -73,12 +73,11 @@ std::vector<Line> SplitLines(std::string_view content) {
             break;
         }
         std::string_view text = content.substr(0, newline);
-        std::string ending = "\n";
-        if (!text.empty() && text.back() == '\r') {
+        const bool crlf = !text.empty() && text.back() == '\r';
+        if (crlf) {
             text.remove_suffix(1);
-            ending = "\r\n";
         }
-        lines.push_back({std::string(text), std::move(ending)});
+        lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
         content.remove_prefix(newline + 1);
     }
     return lines;

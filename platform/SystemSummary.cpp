@@ -234,15 +234,12 @@ KernelVersion ParseKernelRelease(std::string_view release) {
     return version;
 }
 
-int ProcessorTypeOfMachine(std::string_view machine) {
+bool IsX86Machine(std::string_view machine) {
     if (machine == "x86_64" || machine == "amd64") {
-        return 586;
+        return true;
     }
-    if (machine.size() == 4 && machine[0] == 'i' && machine.substr(2) == "86" &&
-        machine[1] >= '3' && machine[1] <= '6') {
-        return 586;
-    }
-    return 0;
+    return machine.size() == 4 && machine[0] == 'i' && machine.substr(2) == "86" &&
+           machine[1] >= '3' && machine[1] <= '6';
 }
 
 bool IsMachine64Bit(std::string_view machine) {
@@ -273,7 +270,7 @@ bool CpuinfoReportsFpu(std::string_view text) {
     return fpu;
 }
 
-bool IsWow64() {
+bool IsSystem64Bit() {
     if (sizeof(void*) == 8) {
         return true;
     }
@@ -281,27 +278,25 @@ bool IsWow64() {
     return ::uname(&names) == 0 && IsMachine64Bit(names.machine);
 }
 
-tWindowsVersionEx SystemSummary() {
-    tWindowsVersionEx summary;
+SystemSummary ReadSystemSummary() {
+    SystemSummary summary;
     bool found = false;
     std::string osRelease = ReadWholeFile("/etc/os-release", found);
     if (!found) {
         osRelease = ReadWholeFile("/usr/lib/os-release", found);
     }
     if (found) {
-        summary.productName = PrettyNameFromOsRelease(osRelease);
+        summary.distributionName = PrettyNameFromOsRelease(osRelease);
     }
     utsname names{};
     if (::uname(&names) == 0) {
         summary.kernelRelease = names.release;
-        summary.kernel = ParseKernelRelease(summary.kernelRelease);
         summary.machine = names.machine;
     }
-    summary.processorType = ProcessorTypeOfMachine(summary.machine);
     const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
     summary.processorCount = online > 0 ? static_cast<int>(std::min<long>(online, INT_MAX)) : 1;
     summary.coProcessor = ProcessorHasFpu();
-    summary.is64Bit = IsWow64();
+    summary.is64Bit = IsSystem64Bit();
     return summary;
 }
 

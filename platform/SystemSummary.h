@@ -22,19 +22,17 @@ struct KernelVersion {
 };
 
 // The summary the About box shows.
-struct tWindowsVersionEx {
-    std::string productName;    // PRETTY_NAME of os-release; "" when there is no os-release
-    std::string kernelRelease;  // as uname gives it; "" when unknown
-    KernelVersion kernel;
-    std::string machine;     // uname's machine name ("x86_64")
-    int processorType = 0;   // 586 on x86 machines, 0 elsewhere
-    int processorCount = 1;  // processors online, at least 1
+struct SystemSummary {
+    std::string distributionName;  // PRETTY_NAME of os-release; "" when there is no os-release
+    std::string kernelRelease;     // as uname gives it; "" when unknown
+    std::string machine;           // uname's machine name ("x86_64")
+    int processorCount = 1;        // processors online, at least 1
     bool coProcessor = false;
     bool is64Bit = false;  // the system (not only this program) is 64-bit
 };
 
 // The summary of this machine.
-tWindowsVersionEx SystemSummary();
+SystemSummary ReadSystemSummary();
 
 // The value of a key in os-release text: KEY=value lines, the value optionally in double or
 // single quotes; inside double quotes a backslash escapes the next character. Comments and
@@ -47,8 +45,8 @@ std::string PrettyNameFromOsRelease(std::string_view text);
 
 KernelVersion ParseKernelRelease(std::string_view release);
 
-// 586 for the x86 machine names (i386 to i686, x86_64, amd64), 0 for any other.
-int ProcessorTypeOfMachine(std::string_view machine);
+// Whether a machine name stands for an x86 processor (i386 to i686, x86_64, amd64).
+bool IsX86Machine(std::string_view machine);
 
 // Whether a machine name stands for a 64-bit system (x86_64, aarch64, ppc64le, s390x, ...).
 bool IsMachine64Bit(std::string_view machine);
@@ -58,7 +56,7 @@ bool IsMachine64Bit(std::string_view machine);
 bool CpuinfoReportsFpu(std::string_view text);
 
 // True when the system is 64-bit, whether or not this program is.
-bool IsWow64();
+bool IsSystem64Bit();
 
 // The processor's clock in MHz, measured with the time-stamp counter over half a second
 // against the monotonic clock; 0 where the processor has no usable counter. The thread's

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-    libsndfile1-dev libcanberra-dev
+    libsndfile1-dev libcanberra-dev libxcb1-dev
     fonts-wine fonts-liberation
     xvfb xauth
 )

@@ -23,21 +23,12 @@ inline constexpr char SysInfoButton[] = "SysInfo...";
 inline constexpr char CloseButton[] = "Close";
 
 // Pieces of the processor line, in the order they are joined.
-inline constexpr char Wow64Mark[] = "(64) ";
+inline constexpr char Mark64Bit[] = "(64) ";
 inline constexpr char CoProcessorPart[] = ", «CoProcessor»,  ";  // two blanks at the end
 inline constexpr char PlainSeparator[] = ", ";
 inline constexpr char CpuPart[] = "CPU, ";
 inline constexpr char GhzUnit[] = " GHz";
-inline constexpr char CoProcessorPresent[] = "Present";
-inline constexpr char CoProcessorAbsent[] = "Absent";
-
-struct ProcessorName {
-    int type;  // the processor type number the system reports
-    const char* name;
-};
-inline constexpr int ProcessorNameCount = 9;
-extern const ProcessorName ProcessorNames[ProcessorNameCount];
-// The name of a processor type; empty for a type not in the table.
-const char* ProcessorTypeName(int type);
+// The processor's name on x86 machines; other machines show none.
+inline constexpr char X86ProcessorName[] = "Intel Pentium";
 
 }  // namespace orvanta::texts::about

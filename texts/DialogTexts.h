@@ -79,5 +79,9 @@ inline const TextPair& Close = words::Close;
 // Failures of the single-instance test; shown in English only.
 inline constexpr char IncorrectParameter[] = "Incorrect parameter";
 inline constexpr char InvalidMemoryAllocate[] = "Invalid memory allocate.";
+// The line a start without a display prints on standard error, before any setting is read;
+// English only.
+inline constexpr char NoDisplay[] =
+    "orvanta: no display to show the window on; for the command line, see orvanta-cli --help";
 
 }  // namespace orvanta::texts::startup

@@ -78,9 +78,6 @@ const TextPair WorkHint = {" number of files for %s |", " количество �
 #define CLOSE_EN "Do you really want to close the program and “Exit” ?"
 #define CLOSE_RU "Вы действительно хотите закрыть программу и \"Выйти\" ?"
 
-const TextPair PendingListLine = {PENDING_EN, PENDING_RU};
-const TextPair ClearListLine = {CLEAR_EN, CLEAR_RU};
-const TextPair CloseLine = {CLOSE_EN, CLOSE_RU};
 const TextPair ClearListQuestion = {PENDING_EN "\r\r" CLEAR_EN, PENDING_RU "\r\r" CLEAR_RU};
 const TextPair CloseQuestion = {PENDING_EN "\r" CLOSE_EN, PENDING_RU "\r" CLOSE_RU};
 
@@ -95,7 +92,6 @@ const ModeTexts Filter = {"All files (*.*)|*.*", "Все файлы (*.*)|*.*", 
                           "Файл «БД» (*.vesk)|*.vesk"};
 const ModeTexts FileTypeLabel = {
     "Files of type:", "Тип файлов:", "File of “DB” type:", "Файл “БД” типа:"};
-const TextPair ReadOnlyBox = {"Open as read-only", "Открыть только для чтения"};
 const TextPair FileNameLabel = {"File name:", "Имя файла:"};
 const TextPair LookInLabel = {"Look in folder:", "Искать в папке:"};
 

@@ -14,12 +14,6 @@ extern const ModeTexts GoText;     // hint of the Go command; the Go buttons wra
 extern const ModeTexts Prompt;     // large prompt shown before the first load
 extern const ModeTexts WorkNoun;   // "conversion" / "restoring", for the pending-count hint
 
-// The caption pair of one mode, as the window keeps it while that mode is on.
-inline TextPair ModeTitleOf(int workMode) {
-    const auto first = static_cast<std::size_t>(workMode == 1 ? 2 : 0);
-    return {ModeTitle[first], ModeTitle[first + 1]};
-}
-
 // Appended to the captions of the items marked "padded" below: nothing in English, eight
 // spaces in Russian.
 extern const TextPair CaptionPad;
@@ -75,11 +69,10 @@ inline constexpr char StatusColon[] = ": ";
 inline constexpr char StatusDash[] = " - ";
 
 // --- Questions before a loaded but unprocessed list is thrown away ------------------------
-extern const TextPair PendingListLine;  // first line of both questions
-extern const TextPair ClearListLine;
-extern const TextPair CloseLine;          // the Russian text quotes "Выйти" with plain quotes
-extern const TextPair ClearListQuestion;  // PendingListLine, CR, CR, ClearListLine
-extern const TextPair CloseQuestion;      // PendingListLine, CR, CloseLine
+// Both begin with the same line; the Russian closing question quotes "Выйти" with plain
+// quotes.
+extern const TextPair ClearListQuestion;
+extern const TextPair CloseQuestion;
 
 }  // namespace orvanta::texts::mainwin
 
@@ -92,8 +85,6 @@ extern const ModeTexts Filter;         // description "|" pattern
 extern const ModeTexts FileTypeLabel;  // label of the filter box
 inline const TextPair& OpenButton = words::Open;
 inline const TextPair& CloseButton = words::Close;
-inline const TextPair& HelpButton = words::Help;
-extern const TextPair ReadOnlyBox;
 extern const TextPair FileNameLabel;
 extern const TextPair LookInLabel;
 

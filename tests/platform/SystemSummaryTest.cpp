@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MachineCase {
     const char* machine;
-    int processorType;
+    bool isX86;
     bool is64Bit;
 };
 
@@ -107,19 +107,19 @@ void PrintTo(const MachineCase& c, std::ostream* os) {
 
 class Machines : public ::testing::TestWithParam<MachineCase> {};
 
-TEST_P(Machines, GiveProcessorTypeAndWidth) {
-    EXPECT_EQ(ProcessorTypeOfMachine(GetParam().machine), GetParam().processorType);
+TEST_P(Machines, GiveProcessorFamilyAndWidth) {
+    EXPECT_EQ(IsX86Machine(GetParam().machine), GetParam().isX86);
     EXPECT_EQ(IsMachine64Bit(GetParam().machine), GetParam().is64Bit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, Machines,
-    ::testing::Values(MachineCase{"x86_64", 586, true}, MachineCase{"amd64", 586, true},
-                      MachineCase{"i686", 586, false}, MachineCase{"i386", 586, false},
-                      MachineCase{"i786", 0, false}, MachineCase{"aarch64", 0, true},
-                      MachineCase{"armv7l", 0, false}, MachineCase{"ppc64le", 0, true},
-                      MachineCase{"s390x", 0, true}, MachineCase{"riscv64", 0, true},
-                      MachineCase{"", 0, false}));
+    ::testing::Values(MachineCase{"x86_64", true, true}, MachineCase{"amd64", true, true},
+                      MachineCase{"i686", true, false}, MachineCase{"i386", true, false},
+                      MachineCase{"i786", false, false}, MachineCase{"aarch64", false, true},
+                      MachineCase{"armv7l", false, false}, MachineCase{"ppc64le", false, true},
+                      MachineCase{"s390x", false, true}, MachineCase{"riscv64", false, true},
+                      MachineCase{"", false, false}));
 
 struct CpuinfoCase {
     const char* name;
@@ -171,18 +171,18 @@ TEST(CpuClockMHz, MeasuresAndLetsPendingWorkRunTwice) {
 }
 
 TEST(SystemSummary, DescribesThisMachine) {
-    const tWindowsVersionEx summary = SystemSummary();
+    const SystemSummary summary = ReadSystemSummary();
     utsname names{};
     ASSERT_EQ(::uname(&names), 0);
     EXPECT_EQ(summary.kernelRelease, names.release);
     EXPECT_EQ(summary.machine, names.machine);
     EXPECT_GE(summary.processorCount, 1);
-    EXPECT_EQ(summary.is64Bit, IsWow64());
+    EXPECT_EQ(summary.is64Bit, IsSystem64Bit());
     if (sizeof(void*) == 8) {
         EXPECT_TRUE(summary.is64Bit);
     }
 #if defined(__x86_64__) || defined(__i386__)
-    EXPECT_EQ(summary.processorType, 586);
+    EXPECT_TRUE(IsX86Machine(summary.machine));
     EXPECT_TRUE(summary.coProcessor);
 #endif
 }

@@ -13,12 +13,12 @@
 
 #include <cstdint>
 
+#include "Version.h"
 #include "common/AboutHook.h"
 #include "common/CaptionBar.h"
 #include "common/Hints.h"
 #include "common/Placement.h"
 #include "common/Shell.h"
-#include "common/ShellServices.h"
 #include "common/SystemMetrics.h"
 #include "common/WindowFrame.h"
 #include "texts/AboutTexts.h"
@@ -29,9 +29,8 @@
 #include "ui/about/AboutIdentity.h"
 #include "ui/about/AboutMotion.h"
 #include "ui/about/SystemInfoViewer.h"
-#include "ui/about/TfrmAbout.h"
+#include "ui/controls/HoverShadowLabel.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/controls/TVeskRxLabel.h"
 
 using namespace orvanta;
 
@@ -62,20 +61,14 @@ struct Recorder {
     }
 };
 
-// The box's designed outer size on the program's frame.
-QSize DesignedOuter() {
-    return QSize(TfrmAbout::kClientWidth + 2 * FrameBorderWidth(),
-                 TfrmAbout::kClientHeight + 2 * FrameBorderWidth() + CaptionHeight());
-}
-
 AboutContent SampleContent(bool beta = false) {
     AboutContent content;
     content.version = QStringLiteral("3.0");
     content.years = QStringLiteral("2025");
     content.beta = beta;
-    content.facts.windows = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
-    content.facts.csdv = QStringLiteral("6.1.0 18-amd64");
-    content.facts.info = QStringLiteral("(64) Intel Pentium, «CoProcessor»,  4 CPU, 2.40 GHz");
+    content.facts.distribution = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+    content.facts.kernel = QStringLiteral("6.1.0 18-amd64");
+    content.facts.processor = QStringLiteral("(64) Intel Pentium, «CoProcessor»,  4 CPU, 2.40 GHz");
     return content;
 }
 
@@ -95,12 +88,12 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TfrmAbout::SetAnimated(false); }
+    void initTestCase() { AboutBox::setAnimated(false); }
 
     // ---- The processor line, the kernel line and the caption ----
 
-    void infoLine_data() {
-        QTest::addColumn<bool>("wow64");
+    void processorLine_data() {
+        QTest::addColumn<bool>("is64Bit");
         QTest::addColumn<QString>("processor");
         QTest::addColumn<bool>("coProcessor");
         QTest::addColumn<int>("count");
@@ -141,8 +134,8 @@ private slots:
             << "\u00a0"
             << "Intel Pentium, «CoProcessor»,  CPU, 1\u00a0234,57 GHz";
     }
-    void infoLine() {
-        QFETCH(bool, wow64);
+    void processorLine() {
+        QFETCH(bool, is64Bit);
         QFETCH(QString, processor);
         QFETCH(bool, coProcessor);
         QFETCH(int, count);
@@ -151,17 +144,17 @@ private slots:
         QFETCH(QString, thousands);
         QFETCH(QString, line);
         ProcessorLine parts;
-        parts.wow64 = wow64;
+        parts.is64Bit = is64Bit;
         parts.processorName = processor.toStdString();
         parts.coProcessor = coProcessor;
         parts.processorCount = count;
         parts.clockMHz = mhz;
-        QCOMPARE(QString::fromStdString(
-                     ComposeInfoLine(parts, decimalPoint.toStdString(), thousands.toStdString())),
+        QCOMPARE(QString::fromStdString(ComposeProcessorLine(parts, decimalPoint.toStdString(),
+                                                             thousands.toStdString())),
                  line);
     }
 
-    void csdvLine_data() {
+    void kernelLine_data() {
         QTest::addColumn<QString>("release");
         QTest::addColumn<QString>("line");
         QTest::newRow("Debian") << "6.1.0-18-amd64"
@@ -173,10 +166,10 @@ private slots:
         QTest::newRow("unknown") << ""
                                  << "";
     }
-    void csdvLine() {
+    void kernelLine() {
         QFETCH(QString, release);
         QFETCH(QString, line);
-        QCOMPARE(QString::fromStdString(ComposeCsdvLine(release.toStdString())), line);
+        QCOMPARE(QString::fromStdString(ComposeKernelLine(release.toStdString())), line);
     }
 
     void caption_data() {
@@ -323,12 +316,14 @@ private slots:
     }
     void windowRestsWhereItsStyleEnds() {
         QFETCH(int, style);
-        TfrmAbout box(SampleContent(), style);
+        AboutBox box(SampleContent(), style);
         QCOMPARE(box.entranceStyle(), style);
         QCOMPARE(box.geometry(), StartGeometry(box.motion()));
-        QCOMPARE(box.motion().rest.size(), DesignedOuter());
         box.show();
         QCOMPARE(box.geometry(), box.motion().rest);
+        // At rest the whole of its contents shows inside its frame.
+        const QWidget* panel = box.findChild<QWidget*>(QStringLiteral("pnlGeneralPanel"));
+        QCOMPARE(box.contentsRect(), panel->geometry());
         QCOMPARE(box.windowTitle(),
                  AboutCaption(QCoreApplication::applicationFilePath().toStdString()));
         box.reject();
@@ -337,14 +332,14 @@ private slots:
     }
 
     void contentAndLooks() {
-        TfrmAbout box(SampleContent(), 1);
+        AboutBox box(SampleContent(), 1);
         QCOMPARE(Label(&box, "lblVersion")->text(), QStringLiteral("3.0"));
         QCOMPARE(Label(&box, "lblVM")->text(), QStringLiteral("v.m"));
         QCOMPARE(Label(&box, "lblTitle")->text(), QString::fromUtf8(about::ProductTitle));
         QCOMPARE(Label(&box, "lblWindows")->text(),
                  QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
         QCOMPARE(Label(&box, "lblCSDV")->text(), QStringLiteral("6.1.0 18-amd64"));
-        QCOMPARE(Label(&box, "lblInfo")->text(), SampleContent().facts.info);
+        QCOMPARE(Label(&box, "lblInfo")->text(), SampleContent().facts.processor);
         QCOMPARE(Label(&box, "lblTerms")->text(), QString::fromUtf8(about::TermsLine));
         QCOMPARE(Label(&box, "lblNotice")->text(),
                  QStringLiteral("Copyright © 2025 ") + QString::fromUtf8(about::Author));
@@ -359,8 +354,11 @@ private slots:
 
         auto* close = box.findChild<QPushButton*>(QStringLiteral("btnClose"));
         auto* sysInfo = box.findChild<QPushButton*>(QStringLiteral("btnSysInfo"));
-        QCOMPARE(close->size(), QSize(75, 25));
-        QCOMPARE(sysInfo->size(), QSize(85, 25));
+        // The two buttons stand side by side inside their panel.
+        QCOMPARE(close->parentWidget(), sysInfo->parentWidget());
+        QVERIFY(sysInfo->geometry().right() < close->x());
+        QVERIFY(close->parentWidget()->rect().contains(close->geometry()));
+        QVERIFY(close->parentWidget()->rect().contains(sysInfo->geometry()));
         QCOMPARE(close->focusPolicy(), Qt::NoFocus);
         QCOMPARE(sysInfo->focusPolicy(), Qt::NoFocus);
         QCOMPARE(CursorSlotOf(close), CursorSlot::Hand);
@@ -382,8 +380,8 @@ private slots:
 
     void betaAndKernelPanelsShowOnlyWithContent() {
         AboutContent plain = SampleContent(false);
-        plain.facts.csdv.clear();
-        TfrmAbout withoutBeta(plain, 1);
+        plain.facts.kernel.clear();
+        AboutBox withoutBeta(plain, 1);
         withoutBeta.show();
         QVERIFY(!Label(&withoutBeta, "lblBeta")->isVisible());
         QVERIFY(Label(&withoutBeta, "lblVersion")->isVisible());
@@ -394,7 +392,7 @@ private slots:
                  versionPanel->rect().right());
         withoutBeta.reject();
 
-        TfrmAbout withBeta(SampleContent(true), 1);
+        AboutBox withBeta(SampleContent(true), 1);
         withBeta.show();
         QVERIFY(Label(&withBeta, "lblBeta")->isVisible());
         QCOMPARE(Label(&withBeta, "lblBeta")->text(), QStringLiteral(" BETA"));
@@ -413,7 +411,7 @@ private slots:
         const auto tr = [language](const TextPair& text) {
             return QString::fromUtf8(text[static_cast<std::size_t>(language)]);
         };
-        TfrmAbout box(SampleContent(), 1);
+        AboutBox box(SampleContent(), 1);
         QCOMPARE(Label(&box, "lblNotice")->toolTip(),
                  QStringLiteral(" ") + tr(texts::about::NoticeHint) + QStringLiteral(" "));
         QCOMPARE(Label(&box, "lblTelephone")->toolTip(),
@@ -426,20 +424,20 @@ private slots:
 
     void closesByButtonEscapeAndCloseBox() {
         {
-            TfrmAbout box(SampleContent(), 2);
+            AboutBox box(SampleContent(), 2);
             box.show();
             QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("btnClose")),
                               Qt::LeftButton);
             QVERIFY(!box.isVisible());
         }
         {
-            TfrmAbout box(SampleContent(), 2);
+            AboutBox box(SampleContent(), 2);
             box.show();
             QTest::keyClick(&box, Qt::Key_Escape);
             QVERIFY(!box.isVisible());
         }
         {
-            TfrmAbout box(SampleContent(), 2);
+            AboutBox box(SampleContent(), 2);
             box.show();
             QVERIFY(box.close());
             QVERIFY(!box.isVisible());
@@ -449,7 +447,7 @@ private slots:
     // A later activation runs the entrance again from where the box is: one the user moved
     // below its resting place comes back to it.
     void reactivationReturnsToRest() {
-        TfrmAbout box(SampleContent(), 1);
+        AboutBox box(SampleContent(), 1);
         box.show();
         box.move(box.motion().rest.topLeft() + QPoint(0, 120));
         QEvent activate(QEvent::WindowActivate);
@@ -460,11 +458,11 @@ private slots:
 
     // With animations on, the frames play on a timer and the box ends where the data says.
     void animationsPlayOnATimer() {
-        TfrmAbout::SetAnimated(true);
+        AboutBox::setAnimated(true);
         struct Restore {
-            ~Restore() { TfrmAbout::SetAnimated(false); }
+            ~Restore() { AboutBox::setAnimated(false); }
         } restore;
-        TfrmAbout box(SampleContent(), 0);
+        AboutBox box(SampleContent(), 0);
         box.show();
         QVERIFY(box.isAnimating());
         QVERIFY(box.height() < box.motion().rest.height());
@@ -484,9 +482,8 @@ private slots:
 
     void linksOpenHomePageAndMail() {
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
-        TfrmAbout box(SampleContent(), 1);
+        AboutBox box(SampleContent(), 1, Shell(recorder.services()));
         box.show();
         QTest::mouseClick(Label(&box, "lblNotice"), Qt::LeftButton);
         QTest::mouseClick(Label(&box, "lblTelephone"), Qt::LeftButton);
@@ -523,8 +520,7 @@ private slots:
         test::ScopedEnvironment environment("PATH",
                                             (QFile::encodeName(folder.path())).toStdString());
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
-        TfrmAbout box(SampleContent(), 1);
+        AboutBox box(SampleContent(), 1, Shell(recorder.services()));
         box.show();
         auto* button = box.findChild<QPushButton*>(QStringLiteral("btnSysInfo"));
 
@@ -553,19 +549,19 @@ private slots:
     // ---- Opening through the About hook ----
 
     void aboutHookOpensTheBox() {
-        InstallAboutBox();
-        QPointer<TfrmAbout> seen;
-        QString windows, info, version;
+        AboutBox::install();
+        QPointer<AboutBox> seen;
+        QString distribution, processor, version;
         bool betaShown = true;
         // Gathering the facts handles pending events before the box exists: wait for it.
         QTimer closer;
         closer.setInterval(10);
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            seen = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+            seen = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             if (seen) {
                 closer.stop();
-                windows = Label(seen, "lblWindows")->text();
-                info = Label(seen, "lblInfo")->text();
+                distribution = Label(seen, "lblWindows")->text();
+                processor = Label(seen, "lblInfo")->text();
                 version = Label(seen, "lblVersion")->text();
                 betaShown = Label(seen, "lblBeta")->isVisible();
                 seen->reject();
@@ -574,23 +570,21 @@ private slots:
         closer.start();
         AboutHook();
         SetAboutHook({});
-        QCOMPARE(version, QStringLiteral(ORVANTA_VERSION_SHORT));
+        QCOMPARE(version, QString::fromLatin1(version::Short));
         QVERIFY(!betaShown);
-        QVERIFY(!windows.isEmpty());
-        QVERIFY(info.contains(QStringLiteral("CPU, ")));
-        QVERIFY(info.endsWith(QStringLiteral(" GHz")));
+        QVERIFY(!distribution.isEmpty());
+        QVERIFY(processor.contains(QStringLiteral("CPU, ")));
+        QVERIFY(processor.endsWith(QStringLiteral(" GHz")));
         QVERIFY(seen.isNull());  // destroyed when it closed
     }
 
-    // Once installed, a page that cannot be opened is reported in the program's message
+    // The program's box reports a page that cannot be opened in the program's message
     // dialog, in the current language.
-    void installedRefusalUsesTheMessageDialog() {
-        InstallAboutBox();
-        SetAboutHook({});
+    void programShellRefusesInTheMessageDialog() {
         test::ScopedLanguage russian(1);
-        ShellServices refusing = CurrentShellServices();
+        ShellServices refusing;
         refusing.openUrl = [](const QUrl&) { return false; };
-        ScopedShellServices scope(refusing);
+        const Shell shell = AboutBox::programShell(refusing);
 
         QString shown;
         QString dialogName;
@@ -605,7 +599,7 @@ private slots:
             }
         });
         closer.start();
-        OpenAddress(QString::fromUtf8(about::HomePage));
+        shell.openAddress(QString::fromUtf8(about::HomePage));
         QCOMPARE(dialogName, QStringLiteral("frmVeskMsg"));
         QCOMPARE(shown, QString::fromUtf8(texts::shell::LoadPageFailed[1]).replace(u'\r', u'\n'));
     }

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "common/Placement.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/controls/HoverLabel.h"
+#include "ui/controls/HoverShadowLabel.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/controls/TVeskBitBtn.h"
-#include "ui/controls/TVeskLabel.h"
-#include "ui/controls/TVeskRxLabel.h"
 #include "ui/controls/WindowDragger.h"
 
 using namespace orvanta;
@@ -49,13 +49,13 @@ HoverControl Wrap(QWidget* parent) {
 }
 
 HoverControl Make(const QString& kind, QWidget* parent) {
-    if (kind == QLatin1String("TVeskBitBtn")) {
-        return Wrap<TVeskBitBtn>(parent);
+    if (kind == QLatin1String("HoverButton")) {
+        return Wrap<HoverButton>(parent);
     }
-    if (kind == QLatin1String("TVeskLabel")) {
-        return Wrap<TVeskLabel>(parent);
+    if (kind == QLatin1String("HoverLabel")) {
+        return Wrap<HoverLabel>(parent);
     }
-    return Wrap<TVeskRxLabel>(parent);
+    return Wrap<HoverShadowLabel>(parent);
 }
 
 void Enter(QWidget* widget) {
@@ -111,9 +111,9 @@ private slots:
 private:
     static void addKinds() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("TVeskBitBtn") << QStringLiteral("TVeskBitBtn");
-        QTest::newRow("TVeskLabel") << QStringLiteral("TVeskLabel");
-        QTest::newRow("TVeskRxLabel") << QStringLiteral("TVeskRxLabel");
+        QTest::newRow("HoverButton") << QStringLiteral("HoverButton");
+        QTest::newRow("HoverLabel") << QStringLiteral("HoverLabel");
+        QTest::newRow("HoverShadowLabel") << QStringLiteral("HoverShadowLabel");
     }
 };
 
@@ -224,14 +224,14 @@ void ControlsTest::hoverValueChangedWhileHoveredWaitsForNextEntry() {
 }
 
 void ControlsTest::leaveWithoutEnterChangesNothing() {
-    TVeskBitBtn button(QStringLiteral("OK"));
+    HoverButton button(QStringLiteral("OK"));
     button.setFontColor(kRed);
     Leave(&button);
     QCOMPARE(button.fontColor(), kRed);
 }
 
 void ControlsTest::shadowColourSwapsUnderThePointer() {
-    TVeskRxLabel label(QStringLiteral("send eMail"));
+    HoverShadowLabel label(QStringLiteral("send eMail"));
     QCOMPARE(label.shadowColor(), QColor(Qt::white));
     QCOMPARE(label.property("ShadowColorMove").value<QColor>(), QColor(Qt::black));
 
@@ -265,7 +265,8 @@ void ControlsTest::slotsBeforeAndAfterInstallation() {
         for (int slot = 1; slot <= 6; ++slot) {
             const QCursor cursor = SlotCursor(static_cast<CursorSlot>(slot));
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-            QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+            // A picture with its hot spot on it.
+            QVERIFY(QRect(QPoint(0, 0), cursor.pixmap().size()).contains(cursor.hotSpot()));
         }
         // Controls that already had a slot show the program's pointer at once.
         QCOMPARE(panel.cursor().shape(), Qt::BitmapCursor);

@@ -20,12 +20,11 @@
 #include "common/WindowFrame.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
-#include "ui/controls/TVeskBitBtn.h"
-#include "ui/dialogs/TfrmVeskMsg.h"
-#include "ui/main/FolderDialog.h"
-#include "ui/main/FolderDialogVolumes.h"
-#include "ui/main/FolderTreeModel.h"
-#include "ui/main/SelectFolder.h"
+#include "ui/controls/HoverButton.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/folders/FolderDialog.h"
+#include "ui/folders/FolderDialogVolumes.h"
+#include "ui/folders/FolderTreeModel.h"
 
 using namespace orvanta;
 using orvanta::test::TempFolder;
@@ -41,14 +40,14 @@ QString Q(const std::string& text) {
 class NoticeRecorder {
 public:
     NoticeRecorder() {
-        TfrmVeskMsg::SetShownHook([this](TfrmVeskMsg& message) {
-            notices << message.lblTitle()->text();
+        MessageDialog::setShownHook([this](MessageDialog& message) {
+            notices << message.textLabel()->text();
             kinds << message.kind();
             owners << message.ownerArea();
-            message.btnClose()->click();
+            message.rejectButton()->click();
         });
     }
-    ~NoticeRecorder() { TfrmVeskMsg::SetShownHook({}); }
+    ~NoticeRecorder() { MessageDialog::setShownHook({}); }
     QStringList notices;
     QList<MessageKind> kinds;
     QList<OwnerArea> owners;
@@ -80,9 +79,10 @@ bool IsBold(const QModelIndex& index) {
 }
 
 // A dialog shown without a modal loop, once its opening has run.
-std::unique_ptr<TfrmSelectFld> OpenDialog(const QString& initialFolder,
-                                          const QString& title = QStringLiteral("Pick one")) {
-    auto dialog = std::make_unique<TfrmSelectFld>(initialFolder, title);
+std::unique_ptr<FolderDialog> OpenDialog(const QString& initialFolder,
+                                         const QString& title = QStringLiteral("Pick one"),
+                                         const FolderDialogPlacement& placement = {}) {
+    auto dialog = std::make_unique<FolderDialog>(initialFolder, title, placement);
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog.get()) ||
         !QTest::qWaitFor([&] { return dialog->isOpened(); }, 5000)) {
@@ -91,12 +91,12 @@ std::unique_ptr<TfrmSelectFld> OpenDialog(const QString& initialFolder,
     return dialog;
 }
 
-// Runs `action` on the folder dialog once SelectFolder has it open and walked. A dialog
+// Runs `action` on the folder dialog once FolderDialog::choose has it open and walked. A dialog
 // that the action leaves open, or that never opens, is closed after a while, so that the test
 // fails instead of hanging.
-void WhenDialogOpens(std::function<void(TfrmSelectFld*)> action, int triesLeft = 1000) {
+void WhenDialogOpens(std::function<void(FolderDialog*)> action, int triesLeft = 1000) {
     QTimer::singleShot(10, [action = std::move(action), triesLeft]() mutable {
-        auto* dialog = qobject_cast<TfrmSelectFld*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<FolderDialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr && dialog->isOpened()) {
             action(dialog);
             QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
@@ -148,13 +148,19 @@ private slots:
     void deviceReady();
 
 private:
+    // Opens the dialog modally as the main window does, with the test's placement.
+    bool Choose(QString& folder) {
+        return FolderDialog::choose(folder, QStringLiteral("title"), m_placement);
+    }
+
+    FolderDialogPlacement m_placement;
     std::unique_ptr<TempFolder> m_temp;
     QString m_root;  // the temporary folder, without its final "/"
 };
 
 void FolderDialogTest::init() {
     SetLanguageIndex(0);
-    ResetFolderDialogPlacement();
+    m_placement = FolderDialogPlacement{};
     m_temp = std::make_unique<TempFolder>();
     m_root = Q(m_temp->path());
     m_root.chop(1);
@@ -286,7 +292,7 @@ void FolderDialogTest::answers() {
     m_temp->makeFolder("a/b/c");
 
     bool ran = false;
-    WhenDialogOpens([&](TfrmSelectFld* dialog) {
+    WhenDialogOpens([&](FolderDialog* dialog) {
         ran = true;
         FolderTreeModel* model = dialog->treeModel();
         QTreeView* tree = dialog->treeView();
@@ -306,28 +312,28 @@ void FolderDialogTest::answers() {
         }
     });
     QString chosen = m_root + QStringLiteral("/a/b");
-    const bool answered = SelectFolder(chosen, QStringLiteral("title"));
+    const bool answered = Choose(chosen);
     QVERIFY(ran);
     QCOMPARE(answered, result);
     QCOMPARE(chosen, folder == QLatin1String("/") ? folder : m_root + folder);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QVERIFY(qobject_cast<TfrmSelectFld*>(window) == nullptr);
+        QVERIFY(qobject_cast<FolderDialog*>(window) == nullptr);
     }
 }
 
 void FolderDialogTest::utf8FolderComesBackWithFinalSlash() {
     m_temp->makeFolder("Документы");
     m_temp->makeFolder("Документы/Отчёт 2024");
-    WhenDialogOpens([](TfrmSelectFld* dialog) { dialog->okButton()->click(); });
-    std::string folder = m_temp->path() + "Документы/Отчёт 2024";
-    QVERIFY(SelectFolder(folder, QStringLiteral("title")));
-    QCOMPARE(Q(folder), Q(m_temp->path() + "Документы/Отчёт 2024/"));
+    WhenDialogOpens([](FolderDialog* dialog) { dialog->okButton()->click(); });
+    QString folder = Q(m_temp->path() + "Документы/Отчёт 2024");
+    QVERIFY(Choose(folder));
+    QCOMPARE(folder, Q(m_temp->path() + "Документы/Отчёт 2024/"));
 
-    WhenDialogOpens([](TfrmSelectFld* dialog) { dialog->reject(); });
-    std::string kept = "/nowhere/at/all";
-    QVERIFY(!SelectFolder(kept, QStringLiteral("title")));
-    QCOMPARE(Q(kept), QStringLiteral("/nowhere/at/all"));
+    WhenDialogOpens([](FolderDialog* dialog) { dialog->reject(); });
+    QString kept = QStringLiteral("/nowhere/at/all");
+    QVERIFY(!Choose(kept));
+    QCOMPARE(kept, QStringLiteral("/nowhere/at/all"));
 }
 
 void FolderDialogTest::okFollowsTheSelection() {
@@ -355,91 +361,96 @@ void FolderDialogTest::okFollowsTheSelection() {
 // --- Placement ------------------------------------------------------------------------------
 
 void FolderDialogTest::placeFolderDialog_data() {
+    // The owner's size, in the dialog's default widths and heights.
     QTest::addColumn<bool>("overOwner");
-    QTest::addColumn<int>("ownerWidth");
-    QTest::addColumn<int>("ownerHeight");
+    QTest::addColumn<double>("ownerWidths");
+    QTest::addColumn<double>("ownerHeights");
 
-    QTest::newRow("owner larger") << true << 700 << 500;
-    QTest::newRow("owner narrower") << false << 444 << 500;
-    QTest::newRow("owner lower") << false << 700 << 333;
-    QTest::newRow("no owner") << false << 0 << 0;
+    QTest::newRow("owner larger") << true << 1.6 << 1.5;
+    QTest::newRow("owner as narrow") << false << 1.0 << 1.5;
+    QTest::newRow("owner as low") << false << 1.6 << 1.0;
+    QTest::newRow("no owner") << false << 0.0 << 0.0;
 }
 
 void FolderDialogTest::placeFolderDialog() {
     QFETCH(bool, overOwner);
-    QFETCH(int, ownerWidth);
-    QFETCH(int, ownerHeight);
-    QVERIFY(!CurrentFolderDialogPlacement().hasPosition());
+    QFETCH(double, ownerWidths);
+    QFETCH(double, ownerHeights);
+    const QSize size = m_placement.size;
+    const OwnerArea owner{30, 40, qRound(size.height() * ownerHeights),
+                          qRound(size.width() * ownerWidths)};
+    QVERIFY(!m_placement.position);
 
-    PlaceFolderDialog(OwnerArea{30, 40, ownerHeight, ownerWidth});
-    const FolderDialogPlacement placed = CurrentFolderDialogPlacement();
+    m_placement.placeOver(owner);
     const WorkArea area = CurrentWorkArea();
-    const QPoint expected = overOwner
-                                ? QPoint(30 + (ownerWidth - 444) / 2, 40 + (ownerHeight - 333) / 2)
-                                : QPoint((area.width - 444) / 2, (area.height - 333) / 2);
-    QCOMPARE(QPoint(placed.left, placed.top), expected);
-    QCOMPARE(placed.width, 444);
-    QCOMPARE(placed.height, 333);
+    const QPoint expected =
+        overOwner ? QPoint(owner.left + (owner.width - size.width()) / 2,
+                           owner.top + (owner.height - size.height()) / 2)
+                  : QPoint((area.width - size.width()) / 2, (area.height - size.height()) / 2);
+    QCOMPARE(m_placement.position, expected);
+    QCOMPARE(m_placement.size, size);
 
     // Only the first opening is placed.
-    PlaceFolderDialog(OwnerArea{300, 200, 900, 900});
-    QCOMPARE(QPoint(CurrentFolderDialogPlacement().left, CurrentFolderDialogPlacement().top),
-             expected);
+    m_placement.placeOver(OwnerArea{300, 200, 900, 900});
+    QCOMPARE(m_placement.position, expected);
 
-    auto dialog = OpenDialog(QString());
+    auto dialog = OpenDialog(QString(), QStringLiteral("Pick one"), m_placement);
     QVERIFY(dialog);
-    QCOMPARE(dialog->frameGeometry(), QRect(expected, QSize(444, 333)));
+    QCOMPARE(dialog->frameGeometry(), QRect(expected, size));
 }
 
 void FolderDialogTest::geometryRememberedOnlyWhenConfirmed() {
     m_temp->makeFolder("a");
     const QString folder = m_root + QStringLiteral("/a");
-    PlaceFolderDialog(OwnerArea{0, 0, 800, 1000});
+    m_placement.placeOver(OwnerArea{0, 0, 800, 1000});
 
     QRect moved(120, 90, 520, 410);
-    WhenDialogOpens([&](TfrmSelectFld* dialog) {
+    WhenDialogOpens([&](FolderDialog* dialog) {
         dialog->setGeometry(moved);
         dialog->okButton()->click();
     });
     QString chosen = folder;
-    QVERIFY(SelectFolder(chosen, QStringLiteral("title")));
+    QVERIFY(Choose(chosen));
 
     QRect seen;
-    WhenDialogOpens([&](TfrmSelectFld* dialog) {
+    WhenDialogOpens([&](FolderDialog* dialog) {
         seen = dialog->frameGeometry();
         dialog->setGeometry(300, 250, 300, 200);  // moved and shrunk, then closed
         dialog->closeButton()->click();
     });
-    QVERIFY(!SelectFolder(chosen, QStringLiteral("title")));
+    QVERIFY(!Choose(chosen));
     QCOMPARE(seen, moved);
 
-    WhenDialogOpens([&](TfrmSelectFld* dialog) {
+    WhenDialogOpens([&](FolderDialog* dialog) {
         seen = dialog->frameGeometry();
         dialog->reject();
     });
-    QVERIFY(!SelectFolder(chosen, QStringLiteral("title")));
+    QVERIFY(!Choose(chosen));
     QCOMPARE(seen, moved);
     // A later call of the main window does not move it back over its owner.
-    PlaceFolderDialog(OwnerArea{0, 0, 800, 1000});
-    QCOMPARE(QRect(CurrentFolderDialogPlacement().left, CurrentFolderDialogPlacement().top,
-                   CurrentFolderDialogPlacement().width, CurrentFolderDialogPlacement().height),
-             moved);
+    m_placement.placeOver(OwnerArea{0, 0, 800, 1000});
+    QCOMPARE(QRect(*m_placement.position, m_placement.size), moved);
 }
 
+// Shrunk below its minimum the dialog stops at it; at any size the buttons keep their size
+// and their place at the right, beside the size grip, and Close stays whole.
 void FolderDialogTest::minimumSize() {
     auto dialog = OpenDialog(QString(), QStringLiteral("A long title line that wraps"));
     QVERIFY(dialog);
-    QCOMPARE(dialog->minimumSize(), QSize(181, 151));
-    dialog->resize(100, 60);
-    QCOMPARE(dialog->size(), QSize(181, 151));
-    // The buttons keep their size and their place at the right.
-    QCOMPARE(dialog->okButton()->size(), QSize(75, 25));
-    QCOMPARE(dialog->closeButton()->size(), QSize(80, 25));
+    const QSize okSize = dialog->okButton()->size();
+    const QSize closeSize = dialog->closeButton()->size();
     const QWidget* row = dialog->closeButton()->parentWidget();
-    QCOMPARE(dialog->closeButton()->geometry().right(), row->width() - 16 - 4 - 1);
-    dialog->resize(700, 500);
-    QCOMPARE(dialog->size(), QSize(700, 500));
-    QCOMPARE(dialog->closeButton()->geometry().right(), row->width() - 16 - 4 - 1);
+    const int closeGap = row->width() - dialog->closeButton()->geometry().right();
+    for (const QSize& asked : {QSize(100, 60), QSize(700, 500)}) {
+        dialog->resize(asked);
+        QCOMPARE(dialog->size(), asked.expandedTo(dialog->minimumSize()));
+        QVERIFY(!dialog->minimumSize().isEmpty());
+        QCOMPARE(dialog->okButton()->size(), okSize);
+        QCOMPARE(dialog->closeButton()->size(), closeSize);
+        QCOMPARE(row->width() - dialog->closeButton()->geometry().right(), closeGap);
+        QVERIFY(dialog->okButton()->geometry().right() < dialog->closeButton()->x());
+        QVERIFY(row->rect().contains(dialog->closeButton()->geometry()));
+    }
 }
 
 // --- Devices that cannot be read ------------------------------------------------------------

@@ -14,12 +14,12 @@
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
 #include "texts/MainWindowTexts.h"
-#include "ui/lang/Settings.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultListModel.h"
 #include "ui/main/SourceChooser.h"
+#include "ui/settings/Settings.h"
 
 using namespace orvanta;
 

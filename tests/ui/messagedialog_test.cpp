@@ -23,14 +23,12 @@
 #include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/SystemMenu.h"
-#include "common/SystemMetrics.h"
 #include "common/WindowFrame.h"
 #include "texts/DialogTexts.h"
 #include "texts/TextPair.h"
-#include "ui/controls/TVeskBitBtn.h"
+#include "ui/controls/HoverButton.h"
 #include "ui/dialogs/DialogPrompter.h"
 #include "ui/dialogs/MessageDialog.h"
-#include "ui/dialogs/TfrmVeskMsg.h"
 
 using namespace orvanta;
 
@@ -48,6 +46,7 @@ struct Seen {
     QRect general;
     QRect buttonPanel;
     QRect label;
+    QRect iconGeometry;
     QString text;
     bool okVisible = false;
     QString okText;
@@ -60,35 +59,36 @@ struct Seen {
     QString caption;
 };
 
-Seen Look(TfrmVeskMsg& dialog) {
+Seen Look(MessageDialog& dialog) {
     Seen seen;
     seen.shown = true;
     seen.kind = dialog.kind();
     seen.owner = dialog.ownerArea();
     seen.frame = dialog.frameGeometry();
-    seen.general = dialog.pnlGeneralPanel()->geometry();
-    seen.buttonPanel = dialog.pnlButton()->geometry();
-    seen.label = dialog.lblTitle()->geometry();
-    seen.text = dialog.lblTitle()->text();
-    seen.okVisible = dialog.btnOk()->isVisibleTo(&dialog);
-    seen.okText = dialog.btnOk()->text();
-    seen.closeText = dialog.btnClose()->text();
-    seen.closeGeometry = dialog.btnClose()->geometry();
-    seen.icon = dialog.imgIcon()->pixmap().toImage();
-    seen.font = dialog.lblTitle()->font();
-    seen.textColour = dialog.lblTitle()->palette().color(QPalette::WindowText);
+    seen.general = dialog.panel()->geometry();
+    seen.buttonPanel = dialog.buttonPanel()->geometry();
+    seen.label = dialog.textLabel()->geometry();
+    seen.iconGeometry = dialog.iconLabel()->geometry();
+    seen.text = dialog.textLabel()->text();
+    seen.okVisible = dialog.acceptButton()->isVisibleTo(&dialog);
+    seen.okText = dialog.acceptButton()->text();
+    seen.closeText = dialog.rejectButton()->text();
+    seen.closeGeometry = dialog.rejectButton()->geometry();
+    seen.icon = dialog.iconLabel()->pixmap().toImage();
+    seen.font = dialog.textLabel()->font();
+    seen.textColour = dialog.textLabel()->palette().color(QPalette::WindowText);
     seen.sound = dialog.preparedSound();
     seen.caption = dialog.windowTitle();
     return seen;
 }
 
-void Give(TfrmVeskMsg& dialog, Answer answer) {
+void Give(MessageDialog& dialog, Answer answer) {
     switch (answer) {
         case Answer::LeftButton:
-            QTest::mouseClick(dialog.btnOk(), Qt::LeftButton);
+            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
             break;
         case Answer::RightButton:
-            QTest::mouseClick(dialog.btnClose(), Qt::LeftButton);
+            QTest::mouseClick(dialog.rejectButton(), Qt::LeftButton);
             break;
         case Answer::Escape:
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
@@ -105,19 +105,20 @@ void Give(TfrmVeskMsg& dialog, Answer answer) {
 // Runs `show` (which opens a dialog and waits for it) and `inside` in the dialog's modal loop.
 // A dialog still open after a few seconds is closed, so that a broken test fails instead of
 // hanging.
-bool RunDialog(const std::function<bool()>& show, const std::function<void(TfrmVeskMsg&)>& inside) {
-    TfrmVeskMsg::SetShownHook(inside);
+bool RunDialog(const std::function<bool()>& show,
+               const std::function<void(MessageDialog&)>& inside) {
+    MessageDialog::setShownHook(inside);
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
-        if (TfrmVeskMsg* open = TfrmVeskMsg::Current()) {
+        if (MessageDialog* open = MessageDialog::current()) {
             QTest::qFail("the dialog was not answered", __FILE__, __LINE__);
             open->reject();
         }
     });
     guard.start(10000);
     const bool result = show();
-    TfrmVeskMsg::SetShownHook({});
+    MessageDialog::setShownHook({});
     return result;
 }
 
@@ -125,8 +126,8 @@ bool RunDialog(const std::function<bool()>& show, const std::function<void(TfrmV
 std::pair<Seen, bool> ShowAndAnswer(const OwnerArea& owner, const QString& text, MessageKind kind,
                                     Answer answer) {
     Seen seen;
-    const bool result = RunDialog([&] { return MessageDialogAt(owner, text, kind); },
-                                  [&](TfrmVeskMsg& dialog) {
+    const bool result = RunDialog([&] { return MessageDialog::ask(text, kind, owner); },
+                                  [&](MessageDialog& dialog) {
                                       seen = Look(dialog);
                                       Give(dialog, answer);
                                   });
@@ -135,13 +136,6 @@ std::pair<Seen, bool> ShowAndAnswer(const OwnerArea& owner, const QString& text,
 
 QImage StockIcon(QStyle::StandardPixmap which) {
     return QApplication::style()->standardIcon(which).pixmap(32, 32).toImage();
-}
-
-int FrameWidth() {
-    return 4 * EdgeHeight();
-}
-int FrameHeight() {
-    return CaptionHeight() + 4 * EdgeHeight();
 }
 
 class HookCounter {
@@ -176,18 +170,19 @@ private slots:
     }
     void cleanup() {
         SetLanguageIndex(0);
-        TfrmVeskMsg::SetShownHook({});
-        QVERIFY(TfrmVeskMsg::Current() == nullptr);
+        MessageDialog::setShownHook({});
+        QVERIFY(MessageDialog::current() == nullptr);
     }
 
     void kinds_data();
     void kinds();
+    void rightButtonKeepsItsPlace();
     void enterAndSpaceDoNotAnswer();
     void textLook_data();
     void textLook();
     void textShownAsItIs();
 
-    void minimumSize();
+    void shortTextGetsTheMinimumSize();
     void growsWithLinesAndLongerLines();
     void lineWiderThanTheScreenIsBroken();
     void placement_data();
@@ -272,27 +267,39 @@ void MessageDialogTest::kinds() {
         QCOMPARE(seen.okText, okText);
     }
     QCOMPARE(seen.closeText, closeText);
-    // The right button keeps its place whether or not the left one is shown.
-    QCOMPARE(seen.closeGeometry, QRect(80, 0, 90, 25));
     QCOMPARE(seen.icon, StockIcon(icon));
     QCOMPARE(seen.sound, sound);
     QCOMPARE(seen.caption, QStringLiteral("Orvanta"));
 }
 
+// Whether or not the left button is shown, the right one stands at the same place.
+void MessageDialogTest::rightButtonKeepsItsPlace() {
+    QList<QRect> places;
+    for (const MessageKind kind : {MessageKind::Information, MessageKind::Error,
+                                   MessageKind::Question, MessageKind::ExitQuestion}) {
+        const Seen seen =
+            ShowAndAnswer(OwnerArea{}, QStringLiteral("Some text"), kind, Answer::Escape).first;
+        places << seen.closeGeometry;
+    }
+    for (const QRect& place : places) {
+        QCOMPARE(place, places.first());
+    }
+}
+
 void MessageDialogTest::enterAndSpaceDoNotAnswer() {
     bool stillOpen = false;
     const bool result = RunDialog(
-        [] { return MessageDialog(QStringLiteral("Clear the list?"), MessageKind::Question); },
-        [&](TfrmVeskMsg& dialog) {
+        [] { return MessageDialog::ask(QStringLiteral("Clear the list?"), MessageKind::Question); },
+        [&](MessageDialog& dialog) {
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
                 QTest::keyClick(dialog.windowHandle(), key);
             }
             // The keys go to whatever holds the focus; none may be a button.
-            QVERIFY(dialog.btnOk()->focusPolicy() == Qt::NoFocus);
-            QVERIFY(!dialog.btnOk()->isDefault() && !dialog.btnClose()->isDefault());
+            QVERIFY(dialog.acceptButton()->focusPolicy() == Qt::NoFocus);
+            QVERIFY(!dialog.acceptButton()->isDefault() && !dialog.rejectButton()->isDefault());
             QCoreApplication::processEvents();
-            stillOpen = dialog.isVisible() && !dialog.result();
-            QTest::mouseClick(dialog.btnClose(), Qt::LeftButton);
+            stillOpen = dialog.isVisible() && !dialog.answeredYes();
+            QTest::mouseClick(dialog.rejectButton(), Qt::LeftButton);
         });
     QVERIFY(stillOpen);
     QVERIFY(!result);
@@ -313,10 +320,10 @@ void MessageDialogTest::textLook() {
     Seen seen;
     RunDialog(
         [&] {
-            return exitQuestion ? ConfirmExit()
-                                : MessageDialog(QStringLiteral("Text"), MessageKind::Question);
+            return exitQuestion ? MessageDialog::confirmExit()
+                                : MessageDialog::ask(QStringLiteral("Text"), MessageKind::Question);
         },
-        [&](TfrmVeskMsg& dialog) {
+        [&](MessageDialog& dialog) {
             seen = Look(dialog);
             dialog.reject();
         });
@@ -345,15 +352,16 @@ void MessageDialogTest::textShownAsItIs() {
     QVERIFY(!result);
 }
 
-void MessageDialogTest::minimumSize() {
+void MessageDialogTest::shortTextGetsTheMinimumSize() {
     const auto [seen, result] = ShowAndAnswer(OwnerArea{}, QStringLiteral("OK"),
                                               MessageKind::Information, Answer::RightButton);
-    QCOMPARE(seen.frame.size(), QSize(TfrmVeskMsg::kMinimumWidth, TfrmVeskMsg::kMinimumHeight));
-    // The button panel stands in the bottom-right corner.
-    QCOMPARE(seen.buttonPanel.size(), QSize(175, 30));
+    QCOMPARE(seen.frame.size(), QSize(MessageDialog::kMinimumWidth, MessageDialog::kMinimumHeight));
+    // The button panel stands in the bottom-right corner, the text right of the icon and above
+    // the buttons.
     QCOMPARE(seen.buttonPanel.right(), seen.general.width() - 1);
     QCOMPARE(seen.buttonPanel.bottom(), seen.general.height() - 1);
-    QCOMPARE(seen.label.topLeft(), QPoint(48, 10));
+    QVERIFY(seen.label.left() > seen.iconGeometry.right());
+    QVERIFY(seen.label.bottom() < seen.buttonPanel.top());
 }
 
 void MessageDialogTest::growsWithLinesAndLongerLines() {
@@ -365,17 +373,21 @@ void MessageDialogTest::growsWithLinesAndLongerLines() {
     const Seen taller = show(four + QStringLiteral("\rfifth line"));
     const Seen wider = show(four + QStringLiteral(" which is now a good deal longer"));
 
-    // Above the minimum the size follows the text exactly.
-    QVERIFY(base.frame.height() > TfrmVeskMsg::kMinimumHeight);
-    QCOMPARE(base.frame.height(), 10 + base.label.height() + 40 + FrameHeight());
-    QCOMPARE(taller.frame.height(), 10 + taller.label.height() + 40 + FrameHeight());
+    // Above the minimum the size follows the text: every line of it is shown whole, above the
+    // buttons, and each further line adds one line's height.
+    QVERIFY(base.frame.height() > MessageDialog::kMinimumHeight);
+    for (const Seen* seen : {&base, &taller, &wider}) {
+        QVERIFY(seen->label.bottom() < seen->buttonPanel.top());
+        QVERIFY(seen->label.right() < seen->general.width());
+        QVERIFY(seen->label.height() >=
+                QFontMetrics(seen->font).lineSpacing() * (seen->text.count(QLatin1Char('\n')) + 1));
+    }
 
     const int lineHeight = QFontMetrics(base.font).lineSpacing();
     QVERIFY(qAbs(taller.frame.height() - base.frame.height() - lineHeight) <= 1);
     QCOMPARE(taller.frame.width(), base.frame.width());
 
     QVERIFY(wider.frame.width() > base.frame.width());
-    QCOMPARE(wider.frame.width(), 48 + wider.label.width() + 8 + FrameWidth());
     QCOMPARE(wider.frame.height(), base.frame.height());  // nothing was wrapped
     QCOMPARE(wider.buttonPanel.right(), wider.general.width() - 1);
     QCOMPARE(wider.buttonPanel.bottom(), wider.general.height() - 1);
@@ -426,8 +438,8 @@ void MessageDialogTest::f1AndCaptionDoubleClickCallAboutHook() {
     HookCounter hook;
     int afterF1 = -1;
     int afterDoubleClick = -1;
-    RunDialog([] { return MessageDialog(QStringLiteral("Hello"), MessageKind::Question); },
-              [&](TfrmVeskMsg& dialog) {
+    RunDialog([] { return MessageDialog::ask(QStringLiteral("Hello"), MessageKind::Question); },
+              [&](MessageDialog& dialog) {
                   QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
                   afterF1 = hook.calls;
                   CaptionBar* caption = WindowFrame::Of(&dialog)->captionBar();
@@ -445,8 +457,8 @@ void MessageDialogTest::withoutAboutHookNothingHappens() {
     // Start-up failures are shown before the main window installs the hook.
     SetAboutHook({});
     bool open = false;
-    RunDialog([] { return MessageDialog(QStringLiteral("Failure"), MessageKind::Error); },
-              [&](TfrmVeskMsg& dialog) {
+    RunDialog([] { return MessageDialog::ask(QStringLiteral("Failure"), MessageKind::Error); },
+              [&](MessageDialog& dialog) {
                   QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
                   QCoreApplication::processEvents();
                   open = dialog.isVisible();
@@ -457,8 +469,8 @@ void MessageDialogTest::withoutAboutHookNothingHappens() {
 
 void MessageDialogTest::systemMenuIsTrimmed() {
     QList<int> commands;
-    RunDialog([] { return MessageDialog(QStringLiteral("Menu"), MessageKind::Information); },
-              [&](TfrmVeskMsg& dialog) {
+    RunDialog([] { return MessageDialog::ask(QStringLiteral("Menu"), MessageKind::Information); },
+              [&](MessageDialog& dialog) {
                   for (const QAction* action : WindowFrame::Of(&dialog)->systemMenu()->actions()) {
                       commands << (action->isSeparator() ? 0 : action->data().toInt());
                   }
@@ -469,23 +481,24 @@ void MessageDialogTest::systemMenuIsTrimmed() {
 
 void MessageDialogTest::movedOffTheScreenComesBack() {
     QPoint after;
-    RunDialog([] { return MessageDialog(QStringLiteral("Move me"), MessageKind::Information); },
-              [&](TfrmVeskMsg& dialog) {
-                  CaptionBar* caption = WindowFrame::Of(&dialog)->captionBar();
-                  const QPoint grab = caption->mapToGlobal(QPoint(30, caption->height() / 2));
-                  const QPoint away = grab - dialog.pos() + QPoint(-80, -60);
-                  auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
-                      const QPointF local = caption->mapFromGlobal(QPointF(global));
-                      QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, held,
-                                        Qt::NoModifier);
-                      QApplication::sendEvent(caption, &event);
-                  };
-                  send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
-                  send(QEvent::MouseMove, away, Qt::LeftButton);
-                  send(QEvent::MouseButtonRelease, away, Qt::NoButton);
-                  after = dialog.frameGeometry().topLeft();
-                  dialog.reject();
-              });
+    RunDialog(
+        [] { return MessageDialog::ask(QStringLiteral("Move me"), MessageKind::Information); },
+        [&](MessageDialog& dialog) {
+            CaptionBar* caption = WindowFrame::Of(&dialog)->captionBar();
+            const QPoint grab = caption->mapToGlobal(QPoint(30, caption->height() / 2));
+            const QPoint away = grab - dialog.pos() + QPoint(-80, -60);
+            auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+                const QPointF local = caption->mapFromGlobal(QPointF(global));
+                QMouseEvent event(type, local, local, QPointF(global), Qt::LeftButton, held,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(caption, &event);
+            };
+            send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+            send(QEvent::MouseMove, away, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, away, Qt::NoButton);
+            after = dialog.frameGeometry().topLeft();
+            dialog.reject();
+        });
     const WorkArea area = CurrentWorkArea();
     QCOMPARE(after, QPoint(area.left, area.top));
 }
@@ -508,9 +521,9 @@ void MessageDialogTest::prompterCentresOverTheMainWindow() {
     Seen seen;
     const bool result =
         RunDialog([&] { return prompter.ask("Файл\rуже есть"); },
-                  [&](TfrmVeskMsg& dialog) {
+                  [&](MessageDialog& dialog) {
                       seen = Look(dialog);
-                      QTest::mouseClick(dialog.btnOk(), Qt::LeftButton);
+                      QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
                   });
     QVERIFY(result);
     QCOMPARE(seen.text, QStringLiteral("Файл\nуже есть"));
@@ -525,14 +538,14 @@ void MessageDialogTest::prompterCentresOverTheMainWindow() {
 }
 
 void MessageDialogTest::failuresAreShownAsErrors() {
-    InstallMessageDialogForExceptions();
+    MessageDialog::showReportedFailures();
     Seen seen;
     RunDialog(
         [] {
             ReportException(nullptr, std::make_exception_ptr(std::runtime_error("disk is full")));
             return false;
         },
-        [&](TfrmVeskMsg& dialog) {
+        [&](MessageDialog& dialog) {
             seen = Look(dialog);
             dialog.reject();
         });

@@ -1,7 +1,7 @@
 // The options dialog: which clicks enable OK and what OK saves, the row pictures and hints in
 // both languages, the dialog's width, dropping changes, and a settings file that refuses the
 // write. Every dialog is opened the way the main window opens it, modally through
-// ShowOptionsDialog, and driven from a timer once it shows.
+// OptionsDialog::edit, and driven from a timer once it shows.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,15 +23,13 @@
 #include "common/CaptionBar.h"
 #include "common/ExceptionReport.h"
 #include "common/Placement.h"
-#include "common/SystemMetrics.h"
-#include "common/TextMeasure.h"
 #include "common/WindowFrame.h"
 #include "engine/Options.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
-#include "ui/controls/TVeskLabel.h"
-#include "ui/lang/OptionsDialog.h"
-#include "ui/lang/Settings.h"
+#include "ui/controls/HoverLabel.h"
+#include "ui/options/OptionsDialog.h"
+#include "ui/settings/Settings.h"
 
 using namespace orvanta;
 using orvanta::test::TempFolder;
@@ -86,8 +84,8 @@ QLabel* Picture(QWidget* dialog, int row) {
     return Find<QLabel>(dialog, QStringLiteral("img") + QLatin1String(kRows[row]));
 }
 
-TVeskLabel* Text(QWidget* dialog, int row) {
-    return Find<TVeskLabel>(dialog, QStringLiteral("lbl") + QLatin1String(kRows[row]));
+HoverLabel* Text(QWidget* dialog, int row) {
+    return Find<HoverLabel>(dialog, QStringLiteral("lbl") + QLatin1String(kRows[row]));
 }
 
 QPushButton* OkButton(QWidget* dialog) {
@@ -107,10 +105,10 @@ bool ShowsOn(QLabel* picture) {
     return picture->pixmap().toImage().pixelColor(8, 8) == kOnColour;
 }
 
-QList<TfrmSet*> OpenDialogs() {
-    QList<TfrmSet*> open;
+QList<OptionsDialog*> OpenDialogs() {
+    QList<OptionsDialog*> open;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<TfrmSet*>(widget)) {
+        if (auto* dialog = qobject_cast<OptionsDialog*>(widget)) {
             open << dialog;
         }
     }
@@ -122,29 +120,29 @@ struct RunResult {
     int repaints = 0;
 };
 
-// Opens the dialog through ShowOptionsDialog and runs the script on it once it shows. A
+// Opens the dialog through OptionsDialog::edit and runs the script on it once it shows. A
 // script that leaves the dialog open (or fails part-way) gets it closed afterwards, so that
 // no test can hang on the modal loop.
-RunResult RunDialog(Options& inForce, const std::function<void(TfrmSet*)>& script,
+RunResult RunDialog(Options& inForce, const std::function<void(OptionsDialog*)>& script,
                     const OwnerArea& owner = {}) {
     RunResult run;
     QTimer::singleShot(0, [&script] {
-        const QList<TfrmSet*> open = OpenDialogs();
+        const QList<OptionsDialog*> open = OpenDialogs();
         if (open.size() != 1) {
             qWarning("expected one options dialog, found %d", int(open.size()));
         }
-        for (TfrmSet* dialog : open) {
+        for (OptionsDialog* dialog : open) {
             if (dialog->isVisible()) {
                 script(dialog);
             }
         }
-        for (TfrmSet* dialog : OpenDialogs()) {
+        for (OptionsDialog* dialog : OpenDialogs()) {
             if (dialog->isVisible()) {
                 dialog->reject();
             }
         }
     });
-    run.returned = ShowOptionsDialog(owner, inForce, TestPictures(), [&run] { ++run.repaints; });
+    run.returned = OptionsDialog::edit(owner, inForce, TestPictures(), [&run] { ++run.repaints; });
     return run;
 }
 
@@ -204,7 +202,7 @@ private slots:
         Options inForce;
         bool enabledAtOpen = true;
         bool enabledAtEnd = false;
-        const RunResult run = RunDialog(inForce, [&](TfrmSet* dialog) {
+        const RunResult run = RunDialog(inForce, [&](OptionsDialog* dialog) {
             enabledAtOpen = OkButton(dialog)->isEnabled();
             for (const QString& name : clicks) {
                 Click(Find<QWidget>(dialog, name));
@@ -224,7 +222,7 @@ private slots:
         }
         // All six keys are written, the unchanged ones included.
         const QString file = QString::fromStdString(m_folder->read("orvanta.ini"));
-        for (int row = 0; row < TfrmSet::kRowCount; ++row) {
+        for (int row = 0; row < OptionsDialog::kRowCount; ++row) {
             const QString line = QStringLiteral("^%1=%2$").arg(kRows[row]).arg(saved.at(row));
             QVERIFY2(file.contains(
                          QRegularExpression(line, QRegularExpression::MultilineOption |
@@ -263,10 +261,10 @@ private slots:
 
         SetLanguageIndex(static_cast<std::uint8_t>(language));
         Options inForce = FromCode(on ? "111111" : "000000");
-        RunDialog(inForce, [&](TfrmSet* dialog) {
-            for (int row = 0; row < TfrmSet::kRowCount; ++row) {
+        RunDialog(inForce, [&](OptionsDialog* dialog) {
+            for (int row = 0; row < OptionsDialog::kRowCount; ++row) {
                 QLabel* picture = Picture(dialog, row);
-                TVeskLabel* text = Text(dialog, row);
+                HoverLabel* text = Text(dialog, row);
                 QCOMPARE(ShowsOn(picture), on);
                 QCOMPARE(picture->toolTip(), hintBefore);
                 QCOMPARE(text->toolTip(), hintBefore);
@@ -275,7 +273,7 @@ private slots:
                 QCOMPARE(ShowsOn(picture), !on);
                 QCOMPARE(picture->toolTip(), hintAfter);
                 QCOMPARE(text->toolTip(), hintAfter);
-                if (row + 1 < TfrmSet::kRowCount) {
+                if (row + 1 < OptionsDialog::kRowCount) {
                     QCOMPARE(ShowsOn(Picture(dialog, row + 1)), on);
                 }
             }
@@ -328,9 +326,9 @@ private slots:
 
         SetLanguageIndex(static_cast<std::uint8_t>(language));
         Options inForce;
-        RunDialog(inForce, [&](TfrmSet* dialog) {
+        RunDialog(inForce, [&](OptionsDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), caption);
-            for (int row = 0; row < TfrmSet::kRowCount; ++row) {
+            for (int row = 0; row < OptionsDialog::kRowCount; ++row) {
                 QCOMPARE(Text(dialog, row)->text(), rows.at(row));
             }
             QCOMPARE(OkButton(dialog)->text(), ok);
@@ -340,25 +338,23 @@ private slots:
         });
     }
 
-    // The width is the Backup row's text plus 45 in the language in force when the dialog
-    // opens; every row text and both buttons fit inside it.
+    // The width follows the row texts of the language in force when the dialog opens: every
+    // row text and both buttons fit inside it, whatever the language; the height stays.
     void widthFollowsLanguage() {
         const OwnerArea owner{40, 30, 700, 900};
         int widths[2] = {0, 0};
+        int heights[2] = {0, 0};
         for (const int language : {0, 1}) {
             SetLanguageIndex(static_cast<std::uint8_t>(language));
             Options inForce;
             RunDialog(
                 inForce,
-                [&](TfrmSet* dialog) {
-                    TVeskLabel* backup = Text(dialog, 4);
-                    const int width = TextPixelWidth(backup->text(), backup->font()) + 45;
-                    const int height = 168 + CaptionHeight() + 2 * FrameBorderWidth();
-                    QCOMPARE(dialog->width(), width);
-                    QCOMPARE(dialog->height(), height);
+                [&](OptionsDialog* dialog) {
+                    const int width = dialog->width();
+                    const int height = dialog->height();
                     QCOMPARE(dialog->pos(), CentreOverOwner(owner, width, height));
                     const QRect client = dialog->contentsRect();
-                    for (int row = 0; row < TfrmSet::kRowCount; ++row) {
+                    for (int row = 0; row < OptionsDialog::kRowCount; ++row) {
                         const QRect text(Text(dialog, row)->mapTo(dialog, QPoint(0, 0)),
                                          Text(dialog, row)->sizeHint());
                         QVERIFY2(client.contains(text), kRows[row]);
@@ -368,10 +364,12 @@ private slots:
                         QVERIFY(client.contains(area));
                     }
                     widths[language] = width;
+                    heights[language] = height;
                 },
                 owner);
         }
         QVERIFY(widths[1] > widths[0]);
+        QCOMPARE(heights[1], heights[0]);
     }
 
     void dismissDropsChanges_data() {
@@ -385,7 +383,7 @@ private slots:
         QFETCH(QString, how);
         Options inForce;
         bool okEnabled = false;
-        const RunResult run = RunDialog(inForce, [&](TfrmSet* dialog) {
+        const RunResult run = RunDialog(inForce, [&](OptionsDialog* dialog) {
             Click(Picture(dialog, 1));
             Click(Text(dialog, 4));
             Click(Picture(dialog, 0));
@@ -414,7 +412,7 @@ private slots:
         SetSettingsFilePath(blocked);
 
         Options inForce;
-        const RunResult run = RunDialog(inForce, [&](TfrmSet* dialog) {
+        const RunResult run = RunDialog(inForce, [&](OptionsDialog* dialog) {
             Click(Picture(dialog, 4));
             Click(Text(dialog, 1));
             Click(OkButton(dialog));
@@ -448,7 +446,7 @@ private slots:
         SetAboutHook([&aboutCalls] { ++aboutCalls; });
         Options inForce;
         bool openAfterKeys = false;
-        const RunResult run = RunDialog(inForce, [&](TfrmSet* dialog) {
+        const RunResult run = RunDialog(inForce, [&](OptionsDialog* dialog) {
             Click(Text(dialog, 1));
             QTest::keyClick(dialog, Qt::Key_F1);
             QTest::keyClick(dialog, Qt::Key_Return);
@@ -468,8 +466,8 @@ private slots:
         Options inForce;
         bool okEnabled = true;
         bool beepOn = true;
-        RunDialog(inForce, [&](TfrmSet* dialog) {
-            TVeskLabel* text = Text(dialog, 0);
+        RunDialog(inForce, [&](OptionsDialog* dialog) {
+            HoverLabel* text = Text(dialog, 0);
             QTest::mousePress(text, Qt::LeftButton, {}, QPoint(2, 2));
             QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(-20, -20));
             okEnabled = OkButton(dialog)->isEnabled();

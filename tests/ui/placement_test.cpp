@@ -7,7 +7,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -18,8 +17,8 @@
 #include "support/ScopedState.h"
 
 #include "common/AboutHook.h"
-#include "common/FormHelpers.h"
 #include "common/Hints.h"
+#include "common/MenuBar.h"
 #include "common/Pictures.h"
 #include "common/Placement.h"
 #include "common/ProgramFonts.h"
@@ -65,7 +64,6 @@ private slots:
     void makeHint_data();
     void makeHint();
     void setHintSplitsAtTheBar();
-    void overflowHint();
 
     void specialFolder_data();
     void specialFolder();
@@ -310,24 +308,6 @@ void PlacementTest::setHintSplitsAtTheBar() {
     QCOMPARE(control.toolTip(), QString());
 }
 
-void PlacementTest::overflowHint() {
-    QLineEdit edit;
-    edit.setFont(TestFont());
-    edit.resize(120, 24);
-
-    const QString wide = QStringLiteral("  /home/anna/Документы/письма/очень длинная папка  ");
-    SetTextWithOverflowHint(&edit, wide, false);
-    QCOMPARE(edit.text(), wide.trimmed());
-    QCOMPARE(edit.cursorPosition(), 1);
-    QCOMPARE(edit.toolTip(), u' ' + wide + u' ');
-
-    // A text that fits clears the earlier hint.
-    SetTextWithOverflowHint(&edit, QStringLiteral(" /tmp "), true);
-    QCOMPARE(edit.text(), QStringLiteral("/tmp"));
-    QCOMPARE(edit.cursorPosition(), 4);
-    QCOMPARE(edit.toolTip(), QString());
-}
-
 // --- Special folders ------------------------------------------------------------------------
 
 void PlacementTest::specialFolder_data() {
@@ -471,7 +451,6 @@ void PlacementTest::programFonts() {
 
 void PlacementTest::aboutHook() {
     SetAboutHook({});
-    QVERIFY(!AboutHookInstalled());
     AboutHook();  // nothing installed: nothing happens
 
     int calls = 0;
@@ -479,7 +458,6 @@ void PlacementTest::aboutHook() {
         ++calls;
         AboutHook();  // F1 inside the open box: ignored
     });
-    QVERIFY(AboutHookInstalled());
     AboutHook();
     QCOMPARE(calls, 1);
     AboutHook();

@@ -11,12 +11,9 @@
 #include <QWidget>
 #include <QtTest>
 
-#include <cmath>
-
 #include "common/AboutHook.h"
 #include "common/Placement.h"
 #include "common/ProgramFonts.h"
-#include "common/SystemMetrics.h"
 #include "platform/NumberFormat.h"
 #include "texts/TextPair.h"
 #include "ui/controls/ProgramCursors.h"
@@ -25,7 +22,6 @@
 #include "ui/dialogs/CountLabel.h"
 #include "ui/dialogs/ProgressGauge.h"
 #include "ui/dialogs/ProgressWindow.h"
-#include "ui/dialogs/TfrmFormProgress.h"
 #include "ui/dialogs/WindowProgressSink.h"
 
 using namespace orvanta;
@@ -50,10 +46,6 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::Mou
     QApplication::sendEvent(widget, &event);
 }
 
-int Scaled(int pixels) {
-    return static_cast<int>(std::nearbyint(pixels * ScreenPixelsPerInch() / 96.0));
-}
-
 class HookCounter {
 public:
     HookCounter() {
@@ -74,13 +66,13 @@ class ProgressTest final : public QObject {
 private slots:
     void initTestCase() {
         RegisterProgramFonts();
-        SetProgressGrowthMs(0);
+        ProgressWindow::setGrowthMs(0);
     }
     void cleanup() {
-        ProgressClose();
+        ProgressWindow::end();
         SetLanguageIndex(0);
         SetScreenCursor(CursorSlot::None);
-        QVERIFY(ProgressWindow() == nullptr);
+        QVERIFY(ProgressWindow::current() == nullptr);
     }
 
     void sizeAndPlacement_data();
@@ -100,6 +92,7 @@ private slots:
     void keys();
     void stepsLetWaitingEventsRun();
     void growthEndsWithTheWholeWindowShown();
+    void everyPartFitsTheWindow();
     void sinkDrivesTheWindow();
 
     void hundredThousandSteps();
@@ -118,13 +111,12 @@ void ProgressTest::sizeAndPlacement_data() {
 void ProgressTest::sizeAndPlacement() {
     QFETCH(OwnerArea, owner);
     QFETCH(bool, overOwner);
-    ProgressOpen(owner, nullptr, ProgressTitleKind::FixedLoading, 10);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(owner, nullptr, ProgressTitleKind::FixedLoading, 10);
+    ProgressWindow* window = ProgressWindow::current();
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    const QSize size(Scaled(436), Scaled(121));
-    QCOMPARE(window->frameGeometry().size(), size);
+    const QSize size = window->frameGeometry().size();
     const WorkArea area = CurrentWorkArea();
     const QPoint expected =
         overOwner ? QPoint(owner.left + (owner.width - size.width()) / 2,
@@ -136,25 +128,25 @@ void ProgressTest::sizeAndPlacement() {
 void ProgressTest::totalZero() {
     MainWindow main;
     main.show();
-    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 0);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 0);
+    ProgressWindow* window = ProgressWindow::current();
     QVERIFY(window != nullptr);
-    QCOMPARE(window->lblFile()->text(), QStringLiteral("0"));
+    QCOMPARE(window->countLabel()->text(), QStringLiteral("0"));
     QCOMPARE(window->gauge()->text(), QStringLiteral("0%"));
-    ProgressClose();
-    QVERIFY(ProgressWindow() == nullptr);
+    ProgressWindow::end();
+    QVERIFY(ProgressWindow::current() == nullptr);
     QVERIFY(main.isEnabled());
 }
 
 void ProgressTest::countWithThousandsSeparator() {
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1234);
-    CountLabel* count = ProgressWindow()->lblFile();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1234);
+    CountLabel* count = ProgressWindow::current()->countLabel();
     // By default the count follows the user's locale.
     QCOMPARE(count->text(), QString::fromStdString(FormatCount(1234)));
     // A locale with a comma as its thousands separator.
     count->setFormat([](std::int64_t value) { return FormatCountWith(value, ","); });
     QCOMPARE(count->text(), QStringLiteral("1,234"));
-    ProgressStep();
+    ProgressWindow::advance();
     QCOMPARE(count->text(), QStringLiteral("1,233"));
 }
 
@@ -186,14 +178,14 @@ void ProgressTest::countAndGauge() {
     QFETCH(int, position);
     QFETCH(QString, percent);
     QFETCH(QString, count);
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, total);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, total);
+    ProgressWindow* window = ProgressWindow::current();
     for (int i = 0; i < steps; ++i) {
-        ProgressStep();
+        ProgressWindow::advance();
     }
     QCOMPARE(window->gauge()->position(), position);
     QCOMPARE(window->gauge()->text(), percent);
-    QCOMPARE(window->lblFile()->text(), count);
+    QCOMPARE(window->countLabel()->text(), count);
     QCOMPARE(window->remaining(), total - steps);
 }
 
@@ -225,14 +217,14 @@ void ProgressTest::textsFollowTheLanguage() {
     QFETCH(QString, shownTitle);
     QFETCH(QString, countTitle);
     // The language is switched while no window is open; the next window shows the new one.
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1);
-    ProgressClose();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1);
+    ProgressWindow::end();
     SetLanguageIndex(static_cast<std::uint8_t>(language));
-    ProgressOpen(OwnerArea{}, nullptr, kind, 7, title);
-    TfrmFormProgress* window = ProgressWindow();
-    QCOMPARE(window->lblTitle()->text(), shownTitle);
-    QCOMPARE(window->lblTitle()->textFormat(), Qt::PlainText);
-    QCOMPARE(window->lblFileTitle()->text(), countTitle);
+    ProgressWindow::begin(OwnerArea{}, nullptr, kind, 7, title);
+    ProgressWindow* window = ProgressWindow::current();
+    QCOMPARE(window->titleLabel()->text(), shownTitle);
+    QCOMPARE(window->titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->countTitleLabel()->text(), countTitle);
     QVERIFY(window->countLine()->isVisible());
     QVERIFY(window->gauge()->isVisible());
 }
@@ -244,19 +236,19 @@ void ProgressTest::ownerDisabledWhileOpen() {
     main.edit->setFocus();
     QCOMPARE(main.focusWidget(), main.edit);
 
-    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
+    ProgressWindow::begin(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
     QVERIFY(!main.isEnabled());
     QVERIFY(!main.edit->isEnabled());
     // Neither modal nor on top of everything: only the owner is kept from taking input.
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow* window = ProgressWindow::current();
     QCOMPARE(window->windowModality(), Qt::NonModal);
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     for (int i = 0; i < 5; ++i) {
-        ProgressStep();
+        ProgressWindow::advance();
         QVERIFY(!main.isEnabled());
     }
 
-    ProgressClose();
+    ProgressWindow::end();
     QVERIFY(main.isEnabled());
     QVERIFY(main.edit->isEnabled());
     QCOMPARE(main.focusWidget(), main.edit);
@@ -265,45 +257,41 @@ void ProgressTest::ownerDisabledWhileOpen() {
 void ProgressTest::reopeningClosesTheOpenWindowFirst() {
     MainWindow main;
     main.show();
-    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
-    QPointer<TfrmFormProgress> first = ProgressWindow();
-    ProgressOpen(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 6);
+    ProgressWindow::begin(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 5);
+    QPointer<ProgressWindow> first = ProgressWindow::current();
+    ProgressWindow::begin(OwnerAreaOf(&main), &main, ProgressTitleKind::FixedLoading, 6);
     QVERIFY(first.isNull());
-    QCOMPARE(ProgressWindow()->remaining(), 6);
-    ProgressClose();
+    QCOMPARE(ProgressWindow::current()->remaining(), 6);
+    ProgressWindow::end();
     // One close gives the owner back.
     QVERIFY(main.isEnabled());
-    QVERIFY(ProgressWindow() == nullptr);
+    QVERIFY(ProgressWindow::current() == nullptr);
 }
 
 void ProgressTest::waitCursorOverTheWholeWindow() {
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
-    TfrmFormProgress* window = ProgressWindow();
-    for (QWidget* control :
-         {static_cast<QWidget*>(window), static_cast<QWidget*>(window->pnlGeneralPanel()),
-          static_cast<QWidget*>(window->pnlWorkingPanel()), window->pnlViewing(),
-          window->pnlInformation(), window->pnlProgress(),
-          static_cast<QWidget*>(window->gauge())}) {
-        QCOMPARE(CursorSlotOf(control), CursorSlot::Wait);
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ProgressWindow* window = ProgressWindow::current();
+    QCOMPARE(CursorSlotOf(window), CursorSlot::Wait);
+    // Every part shows the wait cursor, the labels that of their panels.
+    for (const QWidget* part : window->findChildren<QWidget*>()) {
+        QCOMPARE(part->cursor().shape(), Qt::WaitCursor);
     }
-    // The labels show their panels' cursor.
-    QCOMPARE(window->lblTitle()->cursor().shape(), window->pnlViewing()->cursor().shape());
 }
 
 void ProgressTest::screenCursorComesBackAtClose() {
     SetScreenCursor(CursorSlot::Hand);
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
-    ShadowLabel* title = ProgressWindow()->lblTitle();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ShadowLabel* title = ProgressWindow::current()->titleLabel();
     // A drag is under way when the pass ends.
     SendMouse(title, QEvent::MouseButtonPress, title->mapToGlobal(QPoint(5, 5)), Qt::LeftButton);
     QCOMPARE(ScreenCursor(), CursorSlot::Move);
-    ProgressClose();
+    ProgressWindow::end();
     QCOMPARE(ScreenCursor(), CursorSlot::Hand);
 }
 
 void ProgressTest::dragByTheSurfaceNotByTheGauge() {
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ProgressWindow* window = ProgressWindow::current();
     const QPoint start = window->pos();
 
     ProgressGauge* gauge = window->gauge();
@@ -313,7 +301,7 @@ void ProgressTest::dragByTheSurfaceNotByTheGauge() {
     SendMouse(gauge, QEvent::MouseButtonRelease, onGauge + QPoint(40, 30), Qt::NoButton);
     QCOMPARE(window->pos(), start);
 
-    QWidget* surface = window->lblFileTitle();
+    QWidget* surface = window->countTitleLabel();
     const QPoint onSurface = surface->mapToGlobal(QPoint(3, 3));
     SendMouse(surface, QEvent::MouseButtonPress, onSurface, Qt::LeftButton);
     SendMouse(surface, QEvent::MouseMove, onSurface + QPoint(40, 30), Qt::LeftButton);
@@ -328,10 +316,10 @@ void ProgressTest::dragByTheSurfaceNotByTheGauge() {
 
 void ProgressTest::keys() {
     HookCounter hook;
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ProgressWindow* window = ProgressWindow::current();
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-    QCOMPARE(ProgressWindow(), window);
+    QCOMPARE(ProgressWindow::current(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(hook.calls, 0);
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
@@ -341,30 +329,52 @@ void ProgressTest::keys() {
 void ProgressTest::stepsLetWaitingEventsRun() {
     // F1 pressed during a pass opens the About box from inside a step; the pass goes on.
     HookCounter hook;
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1000000);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 1000000);
+    ProgressWindow* window = ProgressWindow::current();
     QCoreApplication::postEvent(window,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
     QElapsedTimer clock;
     clock.start();
     int steps = 0;
     while (hook.calls == 0 && clock.elapsed() < 5000) {
-        ProgressStep();
+        ProgressWindow::advance();
         ++steps;
     }
     QCOMPARE(hook.calls, 1);
-    ProgressStep();
+    ProgressWindow::advance();
     QCOMPARE(window->remaining(), 1000000 - steps - 1);
 }
 
 void ProgressTest::growthEndsWithTheWholeWindowShown() {
-    SetProgressGrowthMs(40);
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
-    SetProgressGrowthMs(0);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow::setGrowthMs(40);
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 5);
+    ProgressWindow::setGrowthMs(0);
+    ProgressWindow* window = ProgressWindow::current();
     QVERIFY(window->isVisible());
     QVERIFY(window->mask().isEmpty());
-    QCOMPARE(window->size(), QSize(Scaled(436), Scaled(121)));
+    QCOMPARE(window->size(), window->minimumSize());
+}
+
+// The title, the count line and the gauge are shown whole, one under the other.
+void ProgressTest::everyPartFitsTheWindow() {
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 123456);
+    ProgressWindow* window = ProgressWindow::current();
+    const auto place = [window](const QWidget* part) {
+        return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
+    };
+    const QRect title = place(window->titleLabel());
+    const QRect count = place(window->countLine());
+    const QRect gauge = place(window->gauge());
+    for (const QRect& part : {title, count, gauge}) {
+        QVERIFY(!part.isEmpty());
+        QVERIFY(window->rect().contains(part));
+    }
+    QVERIFY(title.bottom() < count.top());
+    QVERIFY(count.bottom() < gauge.top());
+    QVERIFY(QFontMetrics(window->titleLabel()->font()).height() <= title.height());
+    const QRect counted = place(window->countLabel());
+    QVERIFY(window->countLabel()->sizeHint().width() <= counted.width());
+    QVERIFY(place(window->countTitleLabel()).right() < counted.left());
 }
 
 void ProgressTest::sinkDrivesTheWindow() {
@@ -375,28 +385,28 @@ void ProgressTest::sinkDrivesTheWindow() {
     SetLanguageIndex(1);
     sink.passStarted(Pass::Conversion, 2);
     SetLanguageIndex(0);
-    TfrmFormProgress* window = ProgressWindow();
+    ProgressWindow* window = ProgressWindow::current();
     QVERIFY(window != nullptr);
-    QCOMPARE(window->lblTitle()->text(), QStringLiteral("Переименование..."));
+    QCOMPARE(window->titleLabel()->text(), QStringLiteral("Переименование..."));
     QCOMPARE(window->frameGeometry().center().x(), main.frameGeometry().center().x());
     QVERIFY(!main.isEnabled());
     sink.entryStarted(0);
     QCOMPARE(window->remaining(), 1);
     QCOMPARE(window->gauge()->text(), QStringLiteral("50%"));
     sink.passFinished(Pass::Conversion);
-    QVERIFY(ProgressWindow() == nullptr);
+    QVERIFY(ProgressWindow::current() == nullptr);
     QVERIFY(main.isEnabled());
 }
 
 void ProgressTest::hundredThousandSteps() {
     // A benchmark, not a check: how long a pass's steps take with the window open.
-    ProgressOpen(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 100000);
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 100000);
     QBENCHMARK_ONCE {
         for (int i = 0; i < 100000; ++i) {
-            ProgressStep();
+            ProgressWindow::advance();
         }
     }
-    QCOMPARE(ProgressWindow()->gauge()->text(), QStringLiteral("100%"));
+    QCOMPARE(ProgressWindow::current()->gauge()->text(), QStringLiteral("100%"));
 }
 
 QTEST_MAIN(ProgressTest)

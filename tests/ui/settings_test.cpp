@@ -11,8 +11,8 @@
 #include "engine/Options.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
-#include "ui/lang/Settings.h"
-#include "ui/lang/SettingsWriteError.h"
+#include "ui/settings/Settings.h"
+#include "ui/settings/SettingsWriteError.h"
 
 using orvanta::Options;
 using orvanta::test::TempFolder;

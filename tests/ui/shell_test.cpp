@@ -11,7 +11,6 @@
 
 #include "common/QtText.h"
 #include "common/Shell.h"
-#include "common/ShellServices.h"
 #include "texts/ShellTexts.h"
 #include "texts/TextPair.h"
 
@@ -86,30 +85,7 @@ private slots:
         QVERIFY(WriteFile(f + QStringLiteral("/bin/locked"), "#!/bin/sh\nexit 0\n", kReadWrite));
     }
 
-    void quoteArgument_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("quoted");
-        QTest::newRow("empty stays empty") << QString() << QString();
-        QTest::newRow("word") << "viewer"
-                              << "\"viewer\"";
-        QTest::newRow("blanks") << "/home/user/My Files"
-                                << "\"/home/user/My Files\"";
-        QTest::newRow("already quoted") << "\"a b\""
-                                        << "\"a b\"";
-        QTest::newRow("leading quote only") << "\"open ended"
-                                            << "\"open ended";
-        QTest::newRow("quote inside") << "say \"hi\""
-                                      << "\"say \"hi\"\"";
-        QTest::newRow("single blank") << " "
-                                      << "\" \"";
-    }
-    void quoteArgument() {
-        QFETCH(QString, text);
-        QFETCH(QString, quoted);
-        QCOMPARE(QuoteArgument(text), quoted);
-    }
-
-    // The failure codes of ShellRun, and the text they put in both languages.
+    // The failure codes of Shell::run, and the text they put in both languages.
     void runFailures_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("folder");
@@ -147,7 +123,7 @@ private slots:
         for (std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}}) {
             test::ScopedLanguage chosen(language);
             QString failure = QStringLiteral("untouched");
-            QCOMPARE(ShellRun(file, {}, failure, folder), code);
+            QCOMPARE(Shell().run(file, {}, failure, folder), code);
             QVERIFY(!ShellSucceeded(code));
             QCOMPARE(failure, TextOf(code, language));
         }
@@ -156,10 +132,11 @@ private slots:
     void runFailureTextsMatchTheTable() {
         test::ScopedLanguage english(0);
         QString failure;
-        ShellRun(m_folder.path() + QStringLiteral("/nothing-here"), {}, failure);
+        const Shell shell;
+        shell.run(m_folder.path() + QStringLiteral("/nothing-here"), {}, failure);
         QCOMPARE(failure, QStringLiteral("The system cannot find the file specified"));
         test::ScopedLanguage russian(1);
-        ShellRun(m_folder.path() + QStringLiteral("/notes.txt"), {}, failure);
+        shell.run(m_folder.path() + QStringLiteral("/notes.txt"), {}, failure);
         QCOMPARE(failure, QStringLiteral("Отказано в доступе"));
     }
 
@@ -167,7 +144,7 @@ private slots:
     // success is left alone.
     void runStartsProgramsWithSeparateArguments() {
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
+        const Shell shell(recorder.services());
         const QString root = m_folder.path();
         test::ScopedEnvironment environment(
             "PATH", (QFile::encodeName(root + QStringLiteral("/bin"))).toStdString());
@@ -176,7 +153,7 @@ private slots:
         const QStringList arguments = {QStringLiteral("a b"), QStringLiteral("\"quoted\""),
                                        QStringLiteral("$(rm -rf ~); echo"), QString()};
         const int code =
-            ShellRun(QStringLiteral("viewer"), arguments, failure, root + QStringLiteral("/work"));
+            shell.run(QStringLiteral("viewer"), arguments, failure, root + QStringLiteral("/work"));
         QVERIFY(ShellSucceeded(code));
         QCOMPARE(failure, QStringLiteral("kept"));
         QCOMPARE(recorder.started.size(), 1);
@@ -188,19 +165,19 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(root));
         QVERIFY(ShellSucceeded(
-            ShellRun(QStringLiteral("./tool.sh"), {}, failure, root + QStringLiteral("/work"))));
+            shell.run(QStringLiteral("./tool.sh"), {}, failure, root + QStringLiteral("/work"))));
         QDir::setCurrent(before);
         QCOMPARE(recorder.started.last().program, root + QStringLiteral("/tool.sh"));
 
         recorder.startAnswer = false;
-        QCOMPARE(ShellRun(root + QStringLiteral("/tool.sh"), {}, failure), kShellOutOfMemory);
+        QCOMPARE(shell.run(root + QStringLiteral("/tool.sh"), {}, failure), kShellOutOfMemory);
         QCOMPARE(failure, TextOf(kShellOutOfMemory, LanguageIndex()));
         QVERIFY(recorder.refusals.isEmpty());
     }
 
     void runStartsARealProgram() {
         QString failure;
-        QVERIFY(ShellSucceeded(ShellRun(QStringLiteral("true"), {}, failure)));
+        QVERIFY(ShellSucceeded(Shell().run(QStringLiteral("true"), {}, failure)));
         QVERIFY(failure.isEmpty());
     }
 
@@ -224,8 +201,7 @@ private slots:
         target.replace(u'@', m_folder.path());
         url.replace(u'@', m_folder.path());
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
-        QVERIFY(ShellSucceeded(ShellOpen(target)));
+        QVERIFY(ShellSucceeded(Shell(recorder.services()).open(target)));
         QCOMPARE(recorder.opened.size(), 1);
         QCOMPARE(recorder.opened[0], QUrl(url));
         QVERIFY(recorder.started.isEmpty());
@@ -234,8 +210,8 @@ private slots:
 
     void openStartsPrograms() {
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
-        QVERIFY(ShellSucceeded(ShellOpen(m_folder.path() + QStringLiteral("/tool.sh"))));
+        QVERIFY(ShellSucceeded(
+            Shell(recorder.services()).open(m_folder.path() + QStringLiteral("/tool.sh"))));
         QCOMPARE(recorder.started.size(), 1);
         QCOMPARE(recorder.started[0].program, m_folder.path() + QStringLiteral("/tool.sh"));
         QVERIFY(recorder.opened.isEmpty());
@@ -256,8 +232,7 @@ private slots:
             test::ScopedLanguage chosen(language);
             Recorder recorder;
             recorder.openAnswer = desktopAccepts;
-            ScopedShellServices scope(recorder.services());
-            QVERIFY(!ShellSucceeded(ShellOpen(target)));
+            QVERIFY(!ShellSucceeded(Shell(recorder.services()).open(target)));
             QCOMPARE(recorder.refusals,
                      QStringList{QString::fromUtf8(texts::shell::LoadPageFailed[language])});
         }
@@ -265,15 +240,15 @@ private slots:
 
     void mailAndAddressSkipEmptyOnes() {
         Recorder recorder;
-        ScopedShellServices scope(recorder.services());
-        MailTo(QString());
-        OpenAddress(QString());
+        const Shell shell(recorder.services());
+        shell.mailTo(QString());
+        shell.openAddress(QString());
         QVERIFY(recorder.opened.isEmpty());
         QVERIFY(recorder.refusals.isEmpty());
 
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
-        MailTo(QStringLiteral("orvanta@example.org"));
-        OpenAddress(QStringLiteral("https://orvanta.example.org/"));
+        shell.mailTo(QStringLiteral("orvanta@example.org"));
+        shell.openAddress(QStringLiteral("https://orvanta.example.org/"));
         QCOMPARE(recorder.opened.size(), 2);
         QCOMPARE(recorder.opened[0],
                  QUrl(QStringLiteral("mailto:orvanta@example.org?subject=Orvanta")));
@@ -287,19 +262,6 @@ private slots:
         const QUrl url(MailToAddress(QStringLiteral("a@example.org"), QStringLiteral("Orvanta")));
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
         QCOMPARE(url.query(), QStringLiteral("subject=Orvanta"));
-    }
-
-    void scopedServicesRestore() {
-        Recorder outer;
-        ScopedShellServices first(outer.services());
-        {
-            Recorder inner;
-            ScopedShellServices second(inner.services());
-            OpenAddress(QStringLiteral("https://a.example.org/"));
-            QCOMPARE(inner.opened.size(), 1);
-        }
-        OpenAddress(QStringLiteral("https://b.example.org/"));
-        QCOMPARE(outer.opened.size(), 1);
     }
 
 private:

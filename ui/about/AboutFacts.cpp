@@ -37,12 +37,12 @@ std::string FormatGigahertz(double mhz, std::string_view decimalPoint, std::stri
     return text;
 }
 
-std::string ComposeInfoLine(const ProcessorLine& line, std::string_view decimalPoint,
-                            std::string_view thousands) {
+std::string ComposeProcessorLine(const ProcessorLine& line, std::string_view decimalPoint,
+                                 std::string_view thousands) {
     namespace t = texts::about;
     std::string text;
-    if (line.wow64) {
-        text += t::Wow64Mark;
+    if (line.is64Bit) {
+        text += t::Mark64Bit;
     }
     text += line.processorName;
     text += line.coProcessor ? t::CoProcessorPart : t::PlainSeparator;
@@ -55,7 +55,7 @@ std::string ComposeInfoLine(const ProcessorLine& line, std::string_view decimalP
     return text;
 }
 
-std::string ComposeCsdvLine(std::string_view kernelRelease) {
+std::string ComposeKernelLine(std::string_view kernelRelease) {
     if (kernelRelease.empty()) {
         return {};
     }
@@ -77,18 +77,19 @@ QString AboutCaption(std::string_view executablePath) {
 }
 
 AboutFacts GatherAboutFacts() {
-    const tWindowsVersionEx summary = SystemSummary();
+    const SystemSummary summary = ReadSystemSummary();
     ProcessorLine line;
-    line.wow64 = summary.is64Bit;
-    line.processorName = texts::about::ProcessorTypeName(summary.processorType);
+    line.is64Bit = summary.is64Bit;
+    line.processorName = IsX86Machine(summary.machine) ? texts::about::X86ProcessorName : "";
     line.coProcessor = summary.coProcessor;
     line.processorCount = summary.processorCount;
     line.clockMHz = CpuClockMHz([] { QCoreApplication::processEvents(); });
 
     AboutFacts facts;
-    facts.windows = FromUtf8(summary.productName);
-    facts.csdv = FromUtf8(ComposeCsdvLine(summary.kernelRelease));
-    facts.info = FromUtf8(ComposeInfoLine(line, LocaleString(RADIXCHAR), LocaleString(THOUSEP)));
+    facts.distribution = FromUtf8(summary.distributionName);
+    facts.kernel = FromUtf8(ComposeKernelLine(summary.kernelRelease));
+    facts.processor =
+        FromUtf8(ComposeProcessorLine(line, LocaleString(RADIXCHAR), LocaleString(THOUSEP)));
     return facts;
 }
 

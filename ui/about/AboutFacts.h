@@ -12,14 +12,14 @@ namespace orvanta {
 
 // The three system lines as the box shows them.
 struct AboutFacts {
-    QString windows;  // lblWindows: the distribution's name
-    QString csdv;     // lblCSDV: the kernel's version; empty hides its panel
-    QString info;     // lblInfo: the processor line
+    QString distribution;  // the distribution's name
+    QString kernel;        // the kernel's version; empty hides its panel
+    QString processor;     // the processor line
 };
 
 // What the processor line is made of.
 struct ProcessorLine {
-    bool wow64 = false;  // a 64-bit system
+    bool is64Bit = false;  // a 64-bit system
     std::string processorName;
     bool coProcessor = false;
     int processorCount = 1;
@@ -29,15 +29,15 @@ struct ProcessorLine {
 // "(64) " when 64-bit, the processor name, ", «CoProcessor»,  " or ", ", the processor count
 // and a blank unless there is one processor, "CPU, ", and the clock in GHz with two decimals
 // and the given separators.
-std::string ComposeInfoLine(const ProcessorLine& line, std::string_view decimalPoint,
-                            std::string_view thousands);
+std::string ComposeProcessorLine(const ProcessorLine& line, std::string_view decimalPoint,
+                                 std::string_view thousands);
 
 // The clock in MHz as GHz with two decimals, rounded, and " GHz" ("2.40 GHz").
 std::string FormatGigahertz(double mhz, std::string_view decimalPoint, std::string_view thousands);
 
 // "major.minor.build " followed by the rest of the kernel release ("6.1.0 18-amd64"); empty
 // when the release is unknown (empty).
-std::string ComposeCsdvLine(std::string_view kernelRelease);
+std::string ComposeKernelLine(std::string_view kernelRelease);
 
 // " About for «" + the executable's file name without its extension + "» ...".
 QString AboutCaption(std::string_view executablePath);

@@ -3,10 +3,12 @@
 // Who makes the program and how to reach them, as the About box shows it. These lines are
 // the same in both languages.
 
+#include "Version.h"
+
 namespace orvanta::about {
 
 inline constexpr char ProductTitle[] = "Orvanta";
-inline constexpr char VersionText[] = ORVANTA_VERSION_SHORT;
+inline constexpr const char* VersionText = version::Short;
 inline constexpr char YearsText[] = "2026";
 inline constexpr char Author[] = "The Orvanta developers";
 inline constexpr char NoticeLead[] = "Copyright © ";  // + years + " " + author

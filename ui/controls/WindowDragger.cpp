@@ -36,7 +36,6 @@ bool WindowDragger::eventFilter(QObject* /*watched*/, QEvent* event) {
                 m_dragging = true;
                 m_grab = mouse->globalPosition().toPoint();
                 m_windowStart = m_window->pos();
-                emit dragStarted();
             }
             return true;
         }

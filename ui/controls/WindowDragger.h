@@ -34,7 +34,6 @@ public:
     void reset();
 
 signals:
-    void dragStarted();
     // After the window was put back inside the work area.
     void dragFinished();
 

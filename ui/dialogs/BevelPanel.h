@@ -23,8 +23,6 @@ public:
     // The colour of the area inside the border; an invalid colour leaves it transparent.
     void setFace(const QColor& color);
 
-    int bevelWidth() const { return m_bevelWidth; }
-    int borderWidth() const { return m_borderWidth; }
     QColor face() const { return m_face; }
 
 protected:

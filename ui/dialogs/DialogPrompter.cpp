@@ -19,7 +19,7 @@ bool DialogPrompter::Show(std::string_view text, MessageKind kind) {
     const QWidget* window = m_mainWindow;
     // A hidden or minimized window has no area to centre over.
     const bool shown = window != nullptr && window->isVisible() && !window->isMinimized();
-    return MessageDialogAt(shown ? OwnerAreaOf(window) : OwnerArea{}, text, kind);
+    return MessageDialog::ask(text, kind, shown ? OwnerAreaOf(window) : OwnerArea{});
 }
 
 }  // namespace orvanta

@@ -13,17 +13,18 @@ void WindowProgressSink::passStarted(Pass pass, std::size_t total) {
     QWidget* window = m_mainWindow;
     const bool shown = window != nullptr && window->isVisible() && !window->isMinimized();
     const bool loading = pass == Pass::Preview || pass == Pass::DatabaseLoad;
-    ProgressOpen(shown ? OwnerAreaOf(window) : OwnerArea{}, window, ProgressTitleKind::CallerTitle,
-                 static_cast<std::int32_t>(std::min<std::size_t>(total, INT32_MAX)),
-                 QTr(loading ? texts::Loading : texts::Rename));
+    ProgressWindow::begin(shown ? OwnerAreaOf(window) : OwnerArea{}, window,
+                          ProgressTitleKind::CallerTitle,
+                          static_cast<std::int32_t>(std::min<std::size_t>(total, INT32_MAX)),
+                          QTr(loading ? texts::Loading : texts::Rename));
 }
 
 void WindowProgressSink::entryStarted(std::size_t) {
-    ProgressStep();
+    ProgressWindow::advance();
 }
 
 void WindowProgressSink::passFinished(Pass) {
-    ProgressClose();
+    ProgressWindow::end();
 }
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "common/Hints.h"
+#include "common/NamedColors.h"
 #include "common/SizeGrip.h"
 #include "common/TextMeasure.h"
 #include "texts/MainWindowTexts.h"
@@ -57,11 +58,10 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QWidget(parent), m_pages(new QSt
     auto* row = new QHBoxLayout(info);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_filesTitle = Label({}, QStringLiteral("Tahoma"), 12, false, QColor(128, 0, 0), info);
-    m_total =
-        Label(QStringLiteral("0"), QStringLiteral("Tahoma"), 15, true, QColor(0, 0, 128), info);
+    m_filesTitle = Label({}, QStringLiteral("Tahoma"), 12, false, colors::Maroon, info);
+    m_total = Label(QStringLiteral("0"), QStringLiteral("Tahoma"), 15, true, colors::Navy, info);
     m_pending = Label(QStringLiteral("0"), QStringLiteral("Tahoma"), 15, true, Qt::black, info);
-    m_path = Label({}, QStringLiteral("MS Sans Serif"), 13, false, QColor(0, 0, 128), info);
+    m_path = Label({}, QStringLiteral("MS Sans Serif"), 13, false, colors::Navy, info);
     m_path->setMinimumWidth(1);
     m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* bevel = new QFrame(info);
@@ -85,7 +85,7 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QWidget(parent), m_pages(new QSt
     m_pages->addWidget(info);
 
     // Page "Hint".
-    m_hint = Label({}, QStringLiteral("Times New Roman"), 15, false, QColor(128, 0, 0), m_pages);
+    m_hint = Label({}, QStringLiteral("Times New Roman"), 15, false, colors::Maroon, m_pages);
     QFont italic = m_hint->font();
     italic.setItalic(true);
     m_hint->setFont(italic);

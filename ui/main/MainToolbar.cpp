@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "common/Hints.h"
+#include "common/NamedColors.h"
 #include "common/QtText.h"
 #include "texts/MainWindowTexts.h"
 #include "ui/controls/ProgramCursors.h"
@@ -77,11 +78,10 @@ QWidget* MainToolbar::BuildPage(int language) {
     m_exit[language] = FlatButton(caption(texts::mainwin::ExitButton), Qt::red, w[0], page);
     m_exit[language]->setIcon(MenuPicture(0));
     SetHint(m_exit[language], FromUtf8(texts::mainwin::ExitButtonHint[language]));
-    m_load[language] =
-        FlatButton(caption(texts::mainwin::LoadButton), QColor(0, 0, 128), w[1], page);
+    m_load[language] = FlatButton(caption(texts::mainwin::LoadButton), colors::Navy, w[1], page);
     m_load[language]->setIcon(MenuPicture(5));
     SetHint(m_load[language], FromUtf8(texts::mainwin::LoadButtonHint[language]));
-    m_go[language] = FlatButton(caption(texts::mainwin::GoButton), QColor(0, 128, 0), w[2], page);
+    m_go[language] = FlatButton(caption(texts::mainwin::GoButton), colors::Green, w[2], page);
     m_go[language]->setIcon(GoButtonPicture());
     m_go[language]->setEnabled(false);
 

@@ -19,8 +19,8 @@
 
 #include "common/AboutHook.h"
 #include "common/CaptionBar.h"
-#include "common/FormHelpers.h"
 #include "common/Hints.h"
+#include "common/MenuBar.h"
 #include "common/Placement.h"
 #include "common/QtText.h"
 #include "common/SystemMenu.h"
@@ -36,7 +36,6 @@
 #include "texts/TextFormat.h"
 #include "texts/Texts.h"
 #include "ui/controls/ProgramCursors.h"
-#include "ui/lang/Settings.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
@@ -45,6 +44,7 @@
 #include "ui/main/RowDelegate.h"
 #include "ui/main/RowLook.h"
 #include "ui/main/SourceChooser.h"
+#include "ui/settings/Settings.h"
 
 namespace orvanta {
 

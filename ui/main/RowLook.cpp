@@ -1,11 +1,10 @@
 #include "ui/main/RowLook.h"
 
+#include "common/NamedColors.h"
+
 namespace orvanta {
 
 namespace {
-const QColor kBlue(0, 0, 255);
-const QColor kMaroon(128, 0, 0);
-const QColor kSilver(192, 192, 192);
 // The classic desktop's 3-D light colour.
 const QColor kLight3D(227, 227, 227);
 constexpr int kSourceRow = 0;
@@ -25,14 +24,14 @@ QFont ListFont() {
 RowLook LookForRow(int rowKind, bool highlightSources, const QFont& listFont) {
     RowLook look{Qt::black, QColor(), listFont};
     if (rowKind == kSourceRow) {
-        look.text = kBlue;
+        look.text = colors::Blue;
         if (highlightSources) {
             look.background = kLight3D;
         }
     } else if (rowKind == kNewNameRow) {
-        look.text = kMaroon;
+        look.text = colors::Maroon;
     } else {
-        look.text = kSilver;
+        look.text = colors::Silver;
         look.font.setPointSize(9);
     }
     return look;

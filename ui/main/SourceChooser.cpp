@@ -6,7 +6,7 @@
 #include "common/QtText.h"
 #include "texts/MainWindowTexts.h"
 #include "texts/Words.h"
-#include "ui/main/SelectFolder.h"
+#include "ui/folders/FolderDialog.h"
 
 namespace orvanta {
 
@@ -45,9 +45,9 @@ bool DialogSourceChooser::chooseFiles(QWidget* owner, int workMode, QStringList&
 }
 
 bool DialogSourceChooser::chooseFolder(QWidget* owner, const QString& initial, QString& folder) {
-    PlaceFolderDialog(OwnerAreaOf(owner));
+    m_folderPlacement.placeOver(OwnerAreaOf(owner));
     QString chosen = initial;
-    if (!SelectFolder(chosen, QTr(texts::opendlg::FolderTitle), owner)) {
+    if (!FolderDialog::choose(chosen, QTr(texts::opendlg::FolderTitle), m_folderPlacement, owner)) {
         return false;
     }
     folder = chosen;

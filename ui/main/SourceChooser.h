@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/folders/FolderDialog.h"
+
 class QWidget;
 
 namespace orvanta {
@@ -21,11 +23,15 @@ public:
     virtual bool chooseFolder(QWidget* owner, const QString& initial, QString& folder) = 0;
 };
 
-// The program's own dialogs, in the language in force.
+// The program's own dialogs, in the language in force. The folder dialog opens where the
+// user last confirmed it during this run.
 class DialogSourceChooser final : public SourceChooser {
 public:
     bool chooseFiles(QWidget* owner, int workMode, QStringList& files) override;
     bool chooseFolder(QWidget* owner, const QString& initial, QString& folder) override;
+
+private:
+    FolderDialogPlacement m_folderPlacement;
 };
 
 // A filter of the form "description|pattern" as the file dialog takes it. A pattern "*.*"
