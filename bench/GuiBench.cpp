@@ -1,8 +1,25 @@
 // The desktop program's load, preview and run of one folder, on the offscreen platform with
 // the real progress window and message dialogs: orvanta-gui-bench FOLDER. Exits 0 when every
 // file was renamed.
+//
+//   orvanta-gui-bench [--report] [--scroll N] [--empty] FOLDER
+//     --report    prints on stderr how long the load (with its preview) and the run took, the
+//                 longest time the program went without handling events, and the longest gap
+//                 between two paints of the progress window
+//     --scroll N  after the run, scrolls the list to N rows spread over it, painting each, and
+//                 prints the time per scroll on stderr
+//     --empty     builds and shows the window and ends without loading: the program's own
+//                 cost, to set against a load
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "common/ProgramFonts.h"
 #include "common/QtText.h"
@@ -11,6 +28,7 @@
 #include "ui/dialogs/ProgressWindow.h"
 #include "ui/dialogs/WindowProgressSink.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ResultListModel.h"
 #include "ui/main/SourceChooser.h"
 
 namespace {
@@ -29,10 +47,103 @@ private:
     QString m_folder;
 };
 
+// Watches how often the program handles events while it works: a short timer that only fires
+// when events run, and the paints of the progress window.
+class Responsiveness final : public QObject {
+public:
+    Responsiveness() {
+        m_ticks.setInterval(2);
+        QObject::connect(&m_ticks, &QTimer::timeout, [this] { Tick(); });
+        m_ticks.start();
+        qApp->installEventFilter(this);
+    }
+    void restart() {
+        m_longestTick = m_longestPaint = 0;
+        m_paints = 0;
+        m_sinceTick.start();
+        m_sincePaint.invalidate();
+        m_window = nullptr;
+    }
+    qint64 longestTick() const { return m_longestTick; }
+    qint64 longestPaint() const { return m_longestPaint; }
+    int paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* window = qobject_cast<orvanta::ProgressWindow*>(
+                static_cast<QWidget*>(watched)->window());
+            if (window != nullptr) {
+                // The gap from one paint of a pass's window to the next; a new window (a new
+                // pass) starts afresh.
+                if (window == m_window && m_sincePaint.isValid()) {
+                    m_longestPaint = std::max(m_longestPaint, m_sincePaint.elapsed());
+                }
+                m_window = window;
+                m_sincePaint.start();
+                ++m_paints;
+            }
+        }
+        return false;
+    }
+
+private:
+    void Tick() {
+        if (m_sinceTick.isValid()) {
+            m_longestTick = std::max(m_longestTick, m_sinceTick.elapsed());
+        }
+        m_sinceTick.start();
+    }
+
+    QTimer m_ticks;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sincePaint;
+    const QWidget* m_window = nullptr;
+    qint64 m_longestTick = 0;
+    qint64 m_longestPaint = 0;
+    int m_paints = 0;
+};
+
+// Scrolls to rows spread evenly over the list, painting the list each time.
+void ScrollBench(orvanta::MainWindow& window, int scrolls) {
+    QListView* list = window.listView();
+    const int rows = window.model()->rowCount();
+    if (rows == 0 || scrolls <= 0) {
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longest = 0;
+    for (int i = 0; i < scrolls; ++i) {
+        const qint64 before = clock.nsecsElapsed();
+        const int row = static_cast<int>((static_cast<qint64>(rows - 1) * i) / std::max(1, scrolls - 1));
+        list->scrollTo(window.model()->index(row), QAbstractItemView::PositionAtTop);
+        list->viewport()->repaint();
+        longest = std::max(longest, clock.nsecsElapsed() - before);
+    }
+    std::fprintf(stderr, "scroll: %d rows, %.3f ms per scroll and paint, longest %.3f ms\n", rows,
+                 clock.nsecsElapsed() / 1e6 / scrolls, longest / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    bool report = false;
+    bool empty = false;
+    int scrolls = 0;
+    const char* folderArg = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--report") == 0) {
+            report = true;
+        } else if (std::strcmp(argv[i], "--empty") == 0) {
+            empty = true;
+        } else if (std::strcmp(argv[i], "--scroll") == 0 && i + 1 < argc) {
+            scrolls = std::atoi(argv[++i]);
+        } else {
+            folderArg = argv[i];
+        }
+    }
+    if (folderArg == nullptr && !empty) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,7 +155,7 @@ int main(int argc, char** argv) {
     state.options.clear = false;
     orvanta::DialogPrompter prompter(nullptr);
     orvanta::WindowProgressSink progress(nullptr);
-    GivenFolder folder(QString::fromLocal8Bit(argv[1]));
+    GivenFolder folder(QString::fromLocal8Bit(folderArg != nullptr ? folderArg : ""));
     orvanta::MainWindowServices services;
     services.prompter = &prompter;
     services.progress = &progress;
@@ -55,10 +166,38 @@ int main(int argc, char** argv) {
     progress = orvanta::WindowProgressSink(&window);
     window.show();
     QCoreApplication::processEvents();
+    if (empty) {
+        return 0;
+    }
 
+    std::unique_ptr<Responsiveness> watch;
+    if (report || scrolls > 0) {
+        watch = std::make_unique<Responsiveness>();
+        watch->restart();
+    }
+    QElapsedTimer clock;
+    clock.start();
     window.openFolder();
+    const qint64 loaded = clock.restart();
+    if (watch) {
+        std::fprintf(stderr,
+                     "load and preview: %lld ms, longest without events %lld ms, longest between "
+                     "progress paints %lld ms (%d paints)\n",
+                     static_cast<long long>(loaded), static_cast<long long>(watch->longestTick()),
+                     static_cast<long long>(watch->longestPaint()), watch->paints());
+        watch->restart();
+    }
     window.go();
     QCoreApplication::processEvents();
+    const qint64 ran = clock.restart();
+    if (watch) {
+        std::fprintf(stderr,
+                     "run: %lld ms, longest without events %lld ms, longest between progress "
+                     "paints %lld ms (%d paints)\n",
+                     static_cast<long long>(ran), static_cast<long long>(watch->longestTick()),
+                     static_cast<long long>(watch->longestPaint()), watch->paints());
+    }
+    ScrollBench(window, scrolls);
     const auto counts = window.loaded().plan.counts();
     return counts.failed == 0 && counts.renamed > 0 && !state.listPending ? 0 : 1;
 }
