@@ -14,7 +14,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListView>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "ui/dialogs/WindowProgressSink.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultListModel.h"
+#include "ui/main/ResultListView.h"
 #include "ui/main/SourceChooser.h"
 
 namespace {
@@ -71,8 +71,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* window = qobject_cast<orvanta::ProgressWindow*>(
-                static_cast<QWidget*>(watched)->window());
+            auto* window =
+                qobject_cast<orvanta::ProgressWindow*>(static_cast<QWidget*>(watched)->window());
             if (window != nullptr) {
                 // The gap from one paint of a pass's window to the next; a new window (a new
                 // pass) starts afresh.
@@ -106,7 +106,7 @@ private:
 
 // Scrolls to rows spread evenly over the list, painting the list each time.
 void ScrollBench(orvanta::MainWindow& window, int scrolls) {
-    QListView* list = window.listView();
+    orvanta::ResultListView* list = window.listView();
     const int rows = window.model()->rowCount();
     if (rows == 0 || scrolls <= 0) {
         return;
@@ -116,7 +116,8 @@ void ScrollBench(orvanta::MainWindow& window, int scrolls) {
     qint64 longest = 0;
     for (int i = 0; i < scrolls; ++i) {
         const qint64 before = clock.nsecsElapsed();
-        const int row = static_cast<int>((static_cast<qint64>(rows - 1) * i) / std::max(1, scrolls - 1));
+        const int row =
+            static_cast<int>((static_cast<qint64>(rows - 1) * i) / std::max(1, scrolls - 1));
         list->scrollTo(window.model()->index(row), QAbstractItemView::PositionAtTop);
         list->viewport()->repaint();
         longest = std::max(longest, clock.nsecsElapsed() - before);

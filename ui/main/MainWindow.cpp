@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPropertyAnimation>
@@ -41,6 +40,7 @@
 #include "ui/main/MainToolbar.h"
 #include "ui/main/MenuPictures.h"
 #include "ui/main/ResultListModel.h"
+#include "ui/main/ResultListView.h"
 #include "ui/main/RowDelegate.h"
 #include "ui/main/RowLook.h"
 #include "ui/main/SourceChooser.h"
@@ -340,15 +340,13 @@ void MainWindow::BuildBody(QWidget* body) {
     SetCursorSlot(m_prompt, CursorSlot::Wait);
     m_work->addWidget(promptPanel);
 
-    m_list = new QListView(m_work);
+    m_list = new ResultListView(m_work);
     m_list->setObjectName(QStringLiteral("ListView"));
     m_model = new ResultListModel(FileIconList::instance(), this);
     m_delegate = new RowDelegate(this);
     m_delegate->setHighlightSources(m_state.options.line);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
-    // Every row has the same height: the list lays out 100,000 rows at once.
-    m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setFont(ListFont());

@@ -12,7 +12,6 @@
 
 class QAction;
 class QLabel;
-class QListView;
 class QMenu;
 class QMenuBar;
 class QStackedWidget;
@@ -23,6 +22,7 @@ namespace orvanta {
 class MainStatusBar;
 class MainToolbar;
 class ResultListModel;
+class ResultListView;
 class RowDelegate;
 class SourceChooser;
 
@@ -68,7 +68,7 @@ public:
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
-    QListView* listView() const { return m_list; }
+    ResultListView* listView() const { return m_list; }
     MainStatusBar* statusBarWidget() const { return m_status; }
     MainToolbar* toolbar() const { return m_toolbar; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -116,7 +116,7 @@ private:
     MainToolbar* m_toolbar = nullptr;
     QStackedWidget* m_work = nullptr;
     QLabel* m_prompt = nullptr;
-    QListView* m_list = nullptr;
+    ResultListView* m_list = nullptr;
     ResultListModel* m_model = nullptr;
     RowDelegate* m_delegate = nullptr;
     MainStatusBar* m_status = nullptr;
