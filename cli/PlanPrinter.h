@@ -16,6 +16,11 @@ struct CommandTotals {
     Plan::Counts counts;
     RunSummary run;
     int exitStatus = 0;
+    // A tree (--recursive): its folders, those that ran (or will) and those left as they are.
+    bool tree = false;
+    std::size_t folders = 0;
+    std::size_t foldersRun = 0;
+    std::size_t foldersRefused = 0;
 };
 
 // Prints a plan, one line or object per entry, and the command's summary: tab-separated text
@@ -24,16 +29,19 @@ class PlanPrinter {
 public:
     virtual ~PlanPrinter() = default;
 
-    // Every entry of the plan, in order.
-    void printEntries(const Plan& plan, bool ran);
+    // Every entry of the plan, in order; folder (a tree's path below its top, ending with "/")
+    // is put before each name.
+    void printEntries(const Plan& plan, bool ran, std::string_view folder = {});
+    // A tree's folder that was left as it is, and why (one line).
+    virtual void printFolderRefused(std::string_view folder, const std::string& reason) = 0;
     virtual void printSummary(const CommandTotals& totals) = 0;
 
 protected:
     explicit PlanPrinter(std::FILE* out) : m_out(out) {}
 
     // result is a fixed keyword ("renamed", "will fail"...); reason may be empty.
-    virtual void printEntry(std::string_view oldName, std::string_view newName,
-                            const char* result, const std::string& reason) = 0;
+    virtual void printEntry(std::string_view oldName, std::string_view newName, const char* result,
+                            const std::string& reason) = 0;
     void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), m_out); }
 
     std::FILE* m_out;

@@ -78,4 +78,34 @@ const TextPair OutputsKept = {"Kept %s: not every file came back.",
 const TextPair OutputFailed = {"The output could not be written: %s",
                                "Не удалось вывести результат: %s"};
 
+const TextPair TreeTooDeep = {
+    "This folder lies more than %d folders below the top of the tree; it was left as it is.",
+    "Эта папка лежит глубже %d уровней от начала дерева; она оставлена как есть."};
+const TextPair TreeFolderChanged = {
+    "This folder was replaced after it was looked at; it was left as it is.",
+    "Эта папка была заменена после просмотра; она оставлена как есть."};
+const TextPair TreeDatabaseNotOwn = {
+    "The name database «%s» here was written for another folder:\r%s\r"
+    "It is kept, and this folder was left as it is. Restore the tree first.",
+    "База данных имен «%s» здесь записана для другой папки:\r%s\r"
+    "Она сохранена, а папка оставлена как есть. Сначала восстановите дерево."};
+const TextPair TreeDatabaseUnreadable = {
+    "The name database «%s» here cannot be read.\r"
+    "It is kept, and this folder was left as it is.",
+    "Базу данных имен «%s» здесь прочитать нельзя.\r"
+    "Она сохранена, а папка оставлена как есть."};
+const TextPair TreeDeclined = {"A question was answered no; the folder was left as it is.",
+                               "На вопрос дан ответ «нет»; папка оставлена как есть."};
+const TextPair TreeNotReached = {
+    "A folder above this one was left as it is, so this one was not reached.",
+    "Папка выше оставлена как есть, поэтому до этой папки дело не дошло."};
+const TextPair TreeOneFolder = {"Give exactly one folder with --recursive.",
+                                "С --recursive укажите ровно одну папку."};
+const TextPair ResultRefused = {"refused", "отказ"};
+const TextPair SummaryTreePreview = {"%d folders, %d to run, %d refused",
+                                     "Папок: %d, к обработке: %d, с отказом: %d"};
+const TextPair SummaryTreeRun = {"%d folders, %d run, %d refused",
+                                 "Папок: %d, обработано: %d, с отказом: %d"};
+const TextPair ProgressFolder = {"folder", "папка"};
+
 }  // namespace orvanta::texts::cli

@@ -37,4 +37,17 @@ extern const TextPair DeletedBoth;            // %s, %s = file names
 extern const TextPair OutputsKept;            // %s = database name
 extern const TextPair OutputFailed;           // %s = reason
 
+// Folder trees (--recursive); the engine tells the first six, prefixed with the folder's path.
+extern const TextPair TreeTooDeep;  // %d = the deepest level entered
+extern const TextPair TreeFolderChanged;
+extern const TextPair TreeDatabaseNotOwn;      // %s = file name, %s = the folder it names
+extern const TextPair TreeDatabaseUnreadable;  // %s = file name
+extern const TextPair TreeDeclined;
+extern const TextPair TreeNotReached;
+extern const TextPair TreeOneFolder;
+extern const TextPair ResultRefused;
+extern const TextPair SummaryTreePreview;  // %d = folders, %d = to run, %d = refused
+extern const TextPair SummaryTreeRun;      // %d = folders, %d = run, %d = refused
+extern const TextPair ProgressFolder;
+
 }  // namespace orvanta::texts::cli
