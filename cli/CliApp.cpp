@@ -172,7 +172,9 @@ int ConvertTree(const Arguments& a, bool run, FileSystem& fs, const CliStreams& 
     totals.exitStatus = (run ? tree.clean() : tree.refused == 0) ? kExitDone : kExitSomeFailed;
     auto printer = MakePrinter(a, streams.output);
     for (const TreeFolder& folder : plan.folders) {
-        printer->printEntries(folder.loaded.plan, run, folder.relative);
+        // A folder left as it is shows what would have been renamed as not renamed.
+        printer->printEntries(folder.loaded.plan, run || folder.state == TreeFolderState::Refused,
+                              folder.relative);
         if (!folder.problem.empty()) {
             printer->printFolderRefused(folder.relative, folder.problem);
         }

@@ -240,6 +240,18 @@ SysError ListSubfolders(const Folder& folder, std::vector<std::string>& names,
 
 // ---- Planning a conversion ----------------------------------------------------------------
 
+// Whether the folder seen is the one at index or above it: a folder mounted inside itself is
+// a loop, entered no more than a link.
+bool IsAncestor(const std::vector<TreeFolder>& folders, std::size_t index,
+                const FileIdentity& identity) {
+    for (std::size_t i = index; i != TreeFolder::kNone; i = folders[i].parent) {
+        if (folders[i].identity == identity) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct PlanWalk {
     bool backup;
     RunContext& context;
@@ -325,7 +337,7 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
         }
         std::unique_ptr<Folder> handle;
         const SysError error = w.folders[index].loaded.folder->openChild(name, handle);
-        if (NotEntered(error)) {
+        if (NotEntered(error) || (error == 0 && IsAncestor(w.folders, index, handle->identity()))) {
             KeepName(w.folders[index].loaded.plan, entries[k]);
             continue;
         }
@@ -466,6 +478,7 @@ struct RestoreWalk {
     std::size_t maxDepth;
     TreeTotals totals;
     std::size_t number = 0;
+    std::vector<FileIdentity> above;  // the folders on the way down to the one visited
 };
 
 void Finish(RestoreWalk& w, TreeFolder& folder) {
@@ -518,6 +531,7 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
     node.loaded.plan.clear();
 
     FileSystem& fs = folder->fs();
+    w.above.push_back(folder->identity());
     for (const std::string& name : names) {
         TreeFolder child;
         child.relative = node.relative + name + "/";
@@ -533,7 +547,8 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         }
         std::unique_ptr<Folder> handle;
         SysError error = folder->openChild(name, handle);
-        if (NotEntered(error)) {
+        if (NotEntered(error) || (error == 0 && std::find(w.above.begin(), w.above.end(),
+                                                          handle->identity()) != w.above.end())) {
             continue;
         }
         if (error != 0) {
@@ -571,6 +586,7 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         }
         RestoreFolder(w, child);
     }
+    w.above.pop_back();
 }
 
 TreeTotals RestoreFromTop(TreeFolder top, const Options& options, RunContext& context,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/NameDatabase.h"
+#include "engine/Restore.h"
 #include "engine/Tree.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
@@ -203,6 +205,40 @@ TEST_F(Tree, LinksHiddenFoldersAndOtherNamesAreNotEntered) {
     EXPECT_TRUE(restore().clean()) << told();
     EXPECT_EQ(SnapshotTree(top.path()), before);
 }
+
+// Another file system mounted in the tree, and a folder mounted inside itself, are not
+// entered, and keep their names. Mounting needs the right to; without it there is nothing to
+// try.
+class TreeMounts : public Tree, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TreeMounts, MountedFoldersAreNotEntered) {
+    const bool loop = GetParam();
+    top.write("Щука.txt", "pike");
+    top.makeFolder("Диск");
+    const std::string mountPoint = top.path() + "Диск";
+    const int mounted =
+        loop ? ::mount(top.path().c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr)
+             : ::mount("none", mountPoint.c_str(), "tmpfs", 0, "size=1m");
+    if (mounted != 0) {
+        GTEST_SKIP() << "cannot mount here";
+    }
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    if (!loop) {
+        top.write("Диск/Файл.txt", "on another file system");
+    }
+
+    EXPECT_TRUE(convert().clean()) << told();
+    EXPECT_TRUE(top.exists("Wuka.txt"));
+    EXPECT_TRUE(top.exists(loop ? "Диск/Wuka.txt" : "Диск/Файл.txt"));
+    EXPECT_TRUE(restore().clean()) << told();
+    EXPECT_TRUE(top.exists("Щука.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, TreeMounts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Loop" : "OtherFileSystem"; });
 
 struct FaultCase {
     const char* label;
@@ -467,6 +503,40 @@ INSTANTIATE_TEST_SUITE_P(Points, TreeInterrupted,
                              // A subfolder's name recorded in its parent but never renamed.
                              InterruptCase{"BeforeASubfolderName", "Глубже", true}),
                          [](const auto& info) { return info.param.label; });
+
+// As the desktop program does it: the top's database is loaded (and shown) first; finding
+// databases below, it restores the tree from there.
+TEST_F(Tree, TreeRestoresFromALoadedDatabase) {
+    makeTree();
+    const TreeSnapshot before = SnapshotTree(top.path());
+    ASSERT_TRUE(convert().clean()) << told();
+    LoadedNames loaded;
+    ASSERT_EQ(LoadDatabase(faulty, top.path() + "Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::Loaded);
+    EXPECT_TRUE(SubfoldersHoldDatabases(*loaded.folder, "Orvanta.vesk"));
+    std::vector<std::string> restoredTop;
+    const TreeTotals restored = RestoreTree(loaded, Options{}, context, [&](TreeFolder& folder) {
+        if (folder.relative.empty()) {
+            for (std::size_t i = 0; i < folder.loaded.plan.size(); ++i) {
+                restoredTop.push_back(folder.loaded.plan.targetName(i));
+            }
+        }
+    });
+    EXPECT_TRUE(restored.clean()) << told();
+    EXPECT_EQ(restoredTop, (std::vector<std::string>{"Папка", "Пустая", "Щука.txt"}));
+    EXPECT_EQ(SnapshotTree(top.path()), before);
+
+    // Databases are looked for all the way down, and only below the folder itself.
+    TempFolder flat;
+    flat.write("Orvanta.vesk");
+    flat.makeFolder("a");
+    flat.makeFolder("a/b");
+    std::unique_ptr<Folder> folder;
+    ASSERT_EQ(Folder::Open(real, flat.path(), folder), 0);
+    EXPECT_FALSE(SubfoldersHoldDatabases(*folder, "Orvanta.vesk"));
+    flat.write("a/b/Orvanta.vesk");
+    EXPECT_TRUE(SubfoldersHoldDatabases(*folder, "Orvanta.vesk"));
+}
 
 TEST_F(Tree, RestoreLeavesDatabasesThatDoNotMatch) {
     makeTree();
