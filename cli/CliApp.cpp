@@ -277,6 +277,12 @@ int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& str
         Say(streams.errors, problem.message());
         return kExitRefused;
     }
+    // A tree without a single database is most likely not the tree meant.
+    if (tree.ran == 0 && tree.refused == 0) {
+        Say(streams.errors, FormatText(Tr(texts::cli::TreeNoDatabase),
+                                       {terminal.context.databaseName(), a.paths[0]}));
+        return CheckOutput(kExitRefused, false, streams);
+    }
     CommandTotals totals;
     totals.command = "restore";
     totals.ran = true;

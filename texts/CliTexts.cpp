@@ -124,5 +124,7 @@ const TextPair SummaryTreePreview = {"%d folders, %d to run, %d refused",
 const TextPair SummaryTreeRun = {"%d folders, %d run, %d refused",
                                  "Папок: %d, обработано: %d, с отказом: %d"};
 const TextPair ProgressFolder = {"folder", "папка"};
+const TextPair TreeNoDatabase = {"No name database «%s» was found in %s or below it.",
+                                 "Базы данных имен «%s» нет ни в %s, ни ниже."};
 
 }  // namespace orvanta::texts::cli

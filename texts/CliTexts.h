@@ -49,5 +49,6 @@ extern const TextPair ResultRefused;
 extern const TextPair SummaryTreePreview;  // %d = folders, %d = to run, %d = refused
 extern const TextPair SummaryTreeRun;      // %d = folders, %d = run, %d = refused
 extern const TextPair ProgressFolder;
+extern const TextPair TreeNoDatabase;  // %s = database name, %s = folder
 
 }  // namespace orvanta::texts::cli

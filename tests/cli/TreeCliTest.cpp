@@ -200,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TwoFolders", {"convert", "-r", "@", "@"}, "Give exactly one folder"},
         UsageCase{"MissingTop", {"convert", "-r", "/nonexistent/Папка"}, "could not be opened"},
         UsageCase{"MissingTopOfARestore", {"restore", "-r", "/nonexistent"}, "could not be opened"},
-        UsageCase{"TopIsAFile", {"preview", "-r", "/etc/hostname"}, "could not be opened"}),
+        UsageCase{"TopIsAFile", {"preview", "-r", "/etc/hostname"}, "could not be opened"},
+        UsageCase{"NoDatabaseInTheTree",
+                  {"restore", "-r", "@"},
+                  "No name database «Orvanta.vesk» was found in"}),
     [](const auto& info) { return info.param.label; });
 
 TEST(CliTreeHelp, UsageTellsOfTrees) {
