@@ -165,7 +165,13 @@ TEST(TreeCrash, KilledTreeConversionsComeBackWithOneRestore) {
                 EXPECT_EQ(code, 0);
             }
         }
-        EXPECT_EQ(RunCli({"restore", "--recursive", top.path()}), 0);
+        // A run killed before its first database leaves nothing to restore: said so, exit 2.
+        bool databases = false;
+        for (const auto& [path, contents] : SnapshotTree(top.path())) {
+            const std::string name = path.substr(path.rfind('/') + 1);  // npos + 1 is 0
+            databases = databases || name == "Orvanta.vesk";
+        }
+        EXPECT_EQ(RunCli({"restore", "--recursive", top.path()}), databases ? 0 : 2);
         const TreeSnapshot after = SnapshotTree(top.path());
         for (const auto& [path, contents] : before) {
             const auto found = after.find(path);
