@@ -37,7 +37,7 @@ extern const TextPair DeletedBoth;            // %s, %s = file names
 extern const TextPair OutputsKept;            // %s = database name
 extern const TextPair OutputFailed;           // %s = reason
 
-// Folder trees (--recursive); the engine tells the first six, prefixed with the folder's path.
+// Folder trees (--recursive); the first six come from the engine (told with the folder's path).
 extern const TextPair TreeTooDeep;  // %d = the deepest level entered
 extern const TextPair TreeFolderChanged;
 extern const TextPair TreeDatabaseNotOwn;      // %s = file name, %s = the folder it names
