@@ -17,9 +17,9 @@ TEST(FuzzCorpus, EveryKeptInputIsHandled) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(fuzz::RunDatabaseInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                         bytes.size()),
-                  0);
+        EXPECT_EQ(fuzz::CheckDatabaseInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size()),
+                  "");
         ++inputs;
     }
     EXPECT_GT(inputs, 0);

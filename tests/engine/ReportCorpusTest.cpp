@@ -22,9 +22,9 @@ TEST(ReportFuzzCorpus, EveryKeptInputIsHandled) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        EXPECT_EQ(
-            fuzz::RunReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-            0);
+        EXPECT_EQ(fuzz::CheckReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                         bytes.size()),
+                  "");
         ParsedReport parsed;
         if (name.rfind("report-", 0) == 0) {
             EXPECT_TRUE(ParseReport(bytes, parsed));
