@@ -291,12 +291,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
 
     // One run per folder at a time.
     const FolderLock lock(*loaded.folder);
-    if (TellIfBusy(lock.error(), folder, prompter)) {
+    if (!StartRun(lock.error(), folder, loaded.listed, loaded.partFiles, outputs, prompter)) {
         return summary;
     }
-    RemoveLeftovers(folder, loaded.listed ? loaded.partFiles : FindLeftovers(folder, outputs),
-                    outputs);
-    loaded.partFiles.clear();
 
     std::optional<FileIdentity> reportReplacing;
     std::unique_ptr<ReportDocument> report;

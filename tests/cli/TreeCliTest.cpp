@@ -6,6 +6,7 @@
 
 #include "cli/CliApp.h"
 #include "platform/PosixFileSystem.h"
+#include "support/CliRunner.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempFolder.h"
 #include "support/TreeSnapshot.h"
@@ -14,40 +15,8 @@
 namespace orvanta::test {
 namespace {
 
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        text.append(buffer, n);
-    }
-    return text;
-}
-
 CliRun Invoke(const std::vector<std::string>& args, FileSystem* fileSystem = nullptr) {
-    PosixFileSystem real;
-    FileSystem& fs = fileSystem != nullptr ? *fileSystem : real;
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    cli::CliStreams streams{in, out, err, false, false};
-    CliRun run;
-    run.code = cli::RunCli(args, fs, streams);
-    SetLanguageIndex(0);
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return run;
+    return InvokeCli(args, {}, false, fileSystem);
 }
 
 class CliTree : public ::testing::Test {

@@ -5,22 +5,20 @@
 #include <iterator>
 
 #include "fuzz/ProfileHarness.h"
+#include "support/CorpusReplay.h"
 
 namespace orvanta {
 namespace {
 
 // Every input the settings file fuzzer kept goes through the harness's checks again.
 TEST(ProfileFuzzCorpus, EveryKeptInputIsHandled) {
-    int inputs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ORVANTA_PROFILE_CORPUS)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        SCOPED_TRACE(entry.path().filename().string());
+    const int inputs = test::ReplayCorpus(ORVANTA_PROFILE_CORPUS, [](const std::string& name,
+                                                                      const std::string& bytes) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(fuzz::CheckProfileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                           bytes.size()),
                   "");
-        ++inputs;
-    }
+    });
     EXPECT_GT(inputs, 0);
 }
 
