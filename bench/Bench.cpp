@@ -269,7 +269,8 @@ int Main(int argc, char** argv) {
     bool leftovers = false;
     for (const auto& entry : std::filesystem::directory_iterator(work)) {
         const std::string name = entry.path().filename().string();
-        if (name == "folder" || name == "callgrind-folder" || name.rfind("master-", 0) == 0) {
+        if (name == "folder" || name == "folder.old" || name == "callgrind-folder" ||
+            name.rfind("master-", 0) == 0) {
             leftovers = RemoveFolder(entry.path().string()) || leftovers;
         }
     }
@@ -351,10 +352,13 @@ int Main(int argc, char** argv) {
                            PreviewListsNames(listing, names, converted)));
             std::filesystem::remove(listing);
             const Measure convert = launcher.Run({cli, "convert", "--yes", folder});
-            record("convert", convert, checked(convert.status == 0 && holds(sortedWithDatabase)));
+            const bool convertedRight = convert.status == 0 && holds(sortedWithDatabase);
+            record("convert", convert, checked(convertedRight));
             const Measure restore =
                 launcher.Run({cli, "restore", "--yes", folder + "/Orvanta.vesk"});
-            record("restore", restore, checked(restore.status == 0 && holds(sortedNames)));
+            // Names got back only count when the conversion itself was right.
+            record("restore", restore,
+                   checked(convertedRight && restore.status == 0 && holds(sortedNames)));
 
             if (!gui.empty()) {
                 fill();

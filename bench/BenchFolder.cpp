@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Transliterate.h"
@@ -80,22 +81,31 @@ void CreateFiles(const std::string& folder, const std::vector<std::string>& name
 
 void LinkFiles(const std::string& folder, const std::string& master,
                const std::vector<std::string>& names) {
-    RemoveFolder(folder);
+    // The last folder goes away while the new one fills: they share no directory, so the two
+    // run side by side.
+    const std::string old = folder + ".old";
+    RemoveFolder(old);
+    std::error_code ignored;
+    std::filesystem::rename(folder, old, ignored);
+    std::jthread removal([&old] { RemoveFolder(old); });
+
     std::filesystem::create_directories(folder);
     const int from = ::open(master.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int to = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (from < 0 || to < 0) {
-        throw std::runtime_error("cannot open " + master + " or " + folder);
-    }
-    for (const auto& name : names) {
-        if (::linkat(from, name.c_str(), to, name.c_str(), 0) != 0) {
-            ::close(from);
-            ::close(to);
-            throw std::runtime_error("cannot link " + folder + "/" + name);
+    bool linked = from >= 0 && to >= 0;
+    std::string failed = linked ? "" : master + " or " + folder;
+    for (std::size_t i = 0; linked && i < names.size(); ++i) {
+        if (::linkat(from, names[i].c_str(), to, names[i].c_str(), 0) != 0) {
+            linked = false;
+            failed = folder + "/" + names[i];
         }
     }
     ::close(from);
     ::close(to);
+    removal.join();
+    if (!linked) {
+        throw std::runtime_error("cannot link " + failed);
+    }
     // Let the removal and the links reach the disk now, so that their write-back does not
     // slow down whichever tool runs next.
     ::sync();

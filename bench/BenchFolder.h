@@ -16,10 +16,11 @@ std::string ConvertedName(const std::string& name);
 // Creates the folder afresh with one empty file per name. Throws on failure.
 void CreateFiles(const std::string& folder, const std::vector<std::string>& names);
 
-// Creates the folder afresh with a hard link to each file of the master folder (made by
-// CreateFiles with the same names), then flushes everything to disk. Links allocate no inodes,
-// so refilling a folder never waits on the inodes freed by the last one (a file system without
-// a journal scans every recently freed inode on each creation). Throws on failure.
+// Replaces the folder by a new one holding a hard link to each file of the master folder
+// (made by CreateFiles with the same names), then flushes everything to disk. Links allocate
+// no inodes, so refilling never waits on the inodes the last folder freed (a file system
+// without a journal steps over every recently freed inode on each creation). Throws on
+// failure.
 void LinkFiles(const std::string& folder, const std::string& master,
                const std::vector<std::string>& names);
 
