@@ -11,6 +11,7 @@
 //   orvanta-bench --make-folder N DIR     (a folder of N names, e.g. for a memory profile)
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +57,8 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
         records.push_back(EncodeNameRecord(cp, 1));
     }
     Measure m;
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     off_t offset = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -68,10 +71,22 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
     }
     ::fsync(record);
     m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    auto cpu = [](const struct rusage& u) {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    m.cpuSeconds = cpu(after) - cpu(before);
     ::close(record);
     ::unlinkat(dir, ".floor-records", 0);
     ::close(dir);
     return m;
+}
+
+double LoadAverage() {
+    double load = 0;
+    return ::getloadavg(&load, 1) == 1 ? load : 0;
 }
 
 // A perl expression file for rename(1) that applies the program's letter table to the base
@@ -330,10 +345,13 @@ int Main(int argc, char** argv) {
             ++fills;
         };
 
-        SizeResults size{n, {}};
+        SizeResults size;
+        size.files = n;
+        size.loadBefore = LoadAverage();
         auto record = [&](const char* key, const Measure& m, Check check) {
             Result& x = size.results[key];
             x.seconds.push_back(m.seconds);
+            x.cpuSeconds.push_back(m.cpuSeconds);
             x.peakKb = std::max(x.peakKb, m.peakKb);
             if (x.check != Check::Wrong) {
                 x.check = check;
@@ -343,7 +361,7 @@ int Main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             fill();
             const Measure floorRun = Floor(folder, names, converted);
-            record("floor", {floorRun.seconds, 0, 0}, checked(holds(sortedConverted)));
+            record("floor", floorRun, checked(holds(sortedConverted)));
 
             fill();
             const Measure preview = launcher.Run({cli, "preview", folder}, {}, listing);
@@ -385,6 +403,7 @@ int Main(int argc, char** argv) {
             }
         }
         RemoveFolder(folder);
+        size.loadAfter = LoadAverage();
         std::fprintf(stderr, "%s files: %d fresh folders linked in %.1f s on average\n",
                      Thousands(n).c_str(), fills, filling / fills);
 

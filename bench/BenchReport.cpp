@@ -50,6 +50,10 @@ double Result::Time() const {
     return Median(seconds);
 }
 
+double Result::CpuTime() const {
+    return Median(cpuSeconds);
+}
+
 std::string Thousands(long long value) {
     std::string digits = std::to_string(value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
@@ -63,10 +67,12 @@ void PrintSize(const SizeResults& size, int runs) {
     const double n = size.files;
     const double floor = r.count("floor") ? r.at("floor").Time() : 0;
     const double convert = r.count("convert") ? r.at("convert").Time() : 0;
-    std::printf("\n%s files (median time of %d runs, largest peak)\n",
-                Thousands(size.files).c_str(), runs);
-    std::printf("  %-26s %9s %9s %8s %10s %9s %10s  %s\n", "", "seconds", "us/file", "/ floor",
-                "/ convert", "peak MB", "bytes/file", "names");
+    std::printf(
+        "\n%s files (median of %d runs, largest peak; load average %.1f before, %.1f "
+        "after)\n",
+        Thousands(size.files).c_str(), runs, size.loadBefore, size.loadAfter);
+    std::printf("  %-26s %8s %8s %8s %8s %10s %8s %10s  %s\n", "", "seconds", "cpu s", "us/file",
+                "/ floor", "/ convert", "peak MB", "bytes/file", "names");
     for (const Tool& tool : kTools) {
         const auto found = r.find(tool.key);
         if (found == r.end()) {
@@ -75,8 +81,8 @@ void PrintSize(const SizeResults& size, int runs) {
         const Result& x = found->second;
         const double t = x.Time();
         const bool desktop = std::strcmp(tool.key, "desktop") == 0;
-        std::printf("  %-26s %9.3f %9.2f %8s %10s %9s %10s  %s\n", tool.label, t, t / n * 1e6,
-                    floor > 0 ? Format("%.2f", t / floor).c_str() : "-",
+        std::printf("  %-26s %8.3f %8.3f %8.2f %8s %10s %8s %10s  %s\n", tool.label, t, x.CpuTime(),
+                    t / n * 1e6, floor > 0 ? Format("%.2f", t / floor).c_str() : "-",
                     desktop && convert > 0 ? Format("%.2f", t / convert).c_str() : "",
                     x.peakKb > 0 ? Format("%.1f", x.PeakBytes() / kMiB).c_str() : "-",
                     x.peakKb > 0 ? Format("%.0f", x.PeakBytes() / n).c_str() : "-",

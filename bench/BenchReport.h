@@ -12,9 +12,11 @@ enum class Check { Ok, Wrong, CountOnly };
 // One tool at one size over all runs.
 struct Result {
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds;
     long peakKb = 0;  // the largest over the runs; 0 when not measured
     Check check = Check::Ok;
     double Time() const;  // the median
+    double CpuTime() const;
     double PeakBytes() const { return static_cast<double>(peakKb) * 1024.0; }
 };
 
@@ -24,6 +26,8 @@ using Results = std::map<std::string, Result>;
 struct SizeResults {
     int files = 0;
     Results results;
+    double loadBefore = 0;  // the machine's load average (1 minute) before and after
+    double loadAfter = 0;
 };
 
 enum class Goals { NotApplicable, Met, NotMet };

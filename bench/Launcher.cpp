@@ -38,6 +38,11 @@ bool ReadAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
+double CpuSeconds(const struct rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // message: work folder, output file, then the command's arguments.
 Measure Start(std::vector<std::string>& message) {
     std::vector<char*> args;
@@ -72,6 +77,7 @@ Measure Start(std::vector<std::string>& message) {
         return m;
     }
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m.cpuSeconds = CpuSeconds(usage);
     m.peakKb = usage.ru_maxrss;
     m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return m;

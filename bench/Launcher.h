@@ -9,6 +9,9 @@ namespace orvanta::bench {
 
 struct Measure {
     double seconds = 0;
+    // Processor time (user and system), with its waited-for children: unlike the elapsed
+    // time, it barely moves when other work shares the machine.
+    double cpuSeconds = 0;
     long peakKb = 0;  // the process's own peak resident memory, with its waited-for children
     int status = 0;
 };
