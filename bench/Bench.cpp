@@ -417,6 +417,11 @@ int Main(int argc, char** argv) {
         }
         measured.push_back(std::move(size));
     }
+    // Counted before the master folders go, so that its folder is not created among the
+    // inodes they free.
+    constexpr int kCounted = 10000;
+    const auto perFile =
+        callgrind ? PreviewInstructionsPerFile(launcher, cli, work, kCounted) : std::nullopt;
     for (const int n : sizes) {
         RemoveFolder(work + "/master-" + std::to_string(n));
     }
@@ -427,8 +432,7 @@ int Main(int argc, char** argv) {
         PrintPerFile(measured);
     }
     if (callgrind) {
-        constexpr int kCounted = 10000;
-        if (const auto perFile = PreviewInstructionsPerFile(launcher, cli, work, kCounted)) {
+        if (perFile) {
             std::printf(
                 "\norvanta-cli preview: %s instructions per file (callgrind, whole "
                 "process, %s files against none)\n",
