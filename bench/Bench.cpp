@@ -1,78 +1,47 @@
 // Measures, side by side on the same folders: the floor (one renameat2 and one small record
-// write per file, names computed in advance), orvanta-cli convert and restore, perl rename
-// with the same letter table, and detox. Prints median times, ratios to the floor and peak
-// memory, and checks that every file got the expected name and got it back.
+// write per file, names computed in advance), orvanta-cli preview, convert and restore, the
+// desktop program's load, preview and run, perl rename with the same letter table, and detox.
+// Prints for each size the median time, time per file, ratios to the floor, each process's
+// own peak resident memory and its bytes per file, then time and memory per file across the
+// sizes and the performance goals beside the figures. Checks that every file got the
+// expected name and got it back.
 //
-//   orvanta-bench --cli PATH [--work DIR] [--files 10000,100000] [--runs N] [--gui PATH]
-//   orvanta-bench --preview-only N     (for instruction counts under callgrind)
+//   orvanta-bench --cli PATH [--gui PATH] [--work DIR] [--files 10000,100000] [--runs N]
+//                 [--callgrind]
+//   orvanta-bench --make-folder N DIR     (a folder of N names, e.g. for a memory profile)
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
+
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "engine/Conversion.h"
-#include "engine/Sources.h"
+#include "bench/BenchReport.h"
+#include "bench/Launcher.h"
 #include "engine/NameDatabase.h"
 #include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
-#include "platform/PosixFileSystem.h"
 
 namespace orvanta::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Measure {
-    double seconds = 0;
-    long peakKb = 0;
-    int status = 0;
-};
-
-// Runs a command (argv[0] is a path or a name on PATH); its output goes to /dev/null.
-Measure RunCommand(const std::vector<std::string>& argv, const std::string& workDir = {}) {
-    Measure m;
-    const auto start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (!workDir.empty() && ::chdir(workDir.c_str()) != 0) {
-            ::_exit(126);
-        }
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::dup2(null, 0);
-        std::vector<char*> args;
-        for (const auto& a : argv) {
-            args.push_back(const_cast<char*>(a.c_str()));
-        }
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    m.peakKb = usage.ru_maxrss;
-    m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return m;
-}
 
 // One renameat2 and one small record write per file, everything else done before the clock
 // starts: what no correct tool can beat.
@@ -88,6 +57,8 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
         records.push_back(EncodeNameRecord(cp, 1));
     }
     Measure m;
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     off_t offset = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -100,10 +71,22 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
     }
     ::fsync(record);
     m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    auto cpu = [](const struct rusage& u) {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    m.cpuSeconds = cpu(after) - cpu(before);
     ::close(record);
     ::unlinkat(dir, ".floor-records", 0);
     ::close(dir);
     return m;
+}
+
+double LoadAverage() {
+    double load = 0;
+    return ::getloadavg(&load, 1) == 1 ? load : 0;
 }
 
 // A perl expression file for rename(1) that applies the program's letter table to the base
@@ -142,59 +125,137 @@ std::string WritePerlTable(const std::string& path) {
     return path;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-bool SameNames(const std::string& folder, std::vector<std::string> expected) {
-    std::sort(expected.begin(), expected.end());
-    return ListNames(folder) == expected;
-}
-
-// Loads the names into a plan and previews them, as a folder load would, without a folder on
-// disk: the cost of the engine's own work per name.
-int PreviewOnly(int count) {
-    PosixFileSystem fs;
-    LoadedNames loaded;
-    if (Folder::Open(fs, "/tmp", loaded.folder) != 0) {
-        return 1;
+// True when the preview's output (old name, new name, result per line, then a summary) gives
+// every file its expected new name.
+bool PreviewListsNames(const std::string& outputFile, const std::vector<std::string>& names,
+                       const std::vector<std::string>& converted) {
+    std::ifstream in(outputFile);
+    std::unordered_map<std::string, std::string> listed;
+    listed.reserve(names.size());
+    for (std::string line; std::getline(in, line);) {
+        const auto first = line.find('\t');
+        const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second != std::string::npos) {
+            listed.emplace(line.substr(0, first), line.substr(first + 1, second - first - 1));
+        }
     }
-    for (const auto& name : MakeNames(count)) {
-        loaded.plan.add(name);
+    if (listed.size() != names.size()) {
+        return false;
     }
-    loaded.plan.sortByName();
-    loaded.listed = true;
-    struct Quiet final : Prompter {
-        bool ask(std::string_view) override { return true; }
-        void tell(std::string_view, MessageKind) override {}
-    } quiet;
-    RunEvents events;
-    RunContext context{quiet, events};
-    PreviewConversion(loaded, true, context);
-    return loaded.plan.counts().toRename == 0 && count > 0 ? 1 : 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto found = listed.find(names[i]);
+        if (found == listed.end() || found->second != converted[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
-struct Row {
-    std::string label;
-    double seconds = 0;
-    long peakKb = 0;
-    bool checked = true;
-};
+// Instructions orvanta-cli preview spends per file in user space, counted by callgrind over
+// the whole process: an empty folder against one of `count` files. Repeatable, unlike time.
+std::optional<long long> PreviewInstructionsPerFile(Launcher& launcher, const std::string& cli,
+                                                    const std::string& work, int count) {
+    const std::string out = work + "/callgrind.out";
+    auto instructions = [&](int files) -> std::optional<long long> {
+        const std::string folder = work + "/callgrind-folder";
+        CreateFiles(folder, MakeNames(files));
+        launcher.Run({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, cli, "preview",
+                      folder});
+        RemoveFolder(folder);
+        std::ifstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+                return std::atoll(line.c_str() + line.find(':') + 1);
+            }
+        }
+        return std::nullopt;
+    };
+    const auto base = instructions(0);
+    const auto full = instructions(count);
+    std::filesystem::remove(out);
+    if (!base || !full) {
+        return std::nullopt;
+    }
+    return (*full - *base) / count;
+}
+
+// What a run needs on disk: a master folder per size (kept until the end, so that no
+// creation has to step over freshly freed inodes), one working folder, and for the largest
+// size a name database, a preview listing and the directories' blocks.
+bool EnoughDisk(const std::string& work, const std::vector<int>& sizes) {
+    constexpr std::uint64_t kBytesPerMasterFile = 256;
+    constexpr std::uint64_t kBytesPerWorkingFile = 1024;
+    constexpr std::uint64_t kMargin = 256ull << 20;
+    std::uint64_t bytes = kMargin;
+    std::uint64_t inodes = 1000;
+    int largest = 0;
+    for (const int n : sizes) {
+        bytes += kBytesPerMasterFile * static_cast<std::uint64_t>(n);
+        inodes += static_cast<std::uint64_t>(n);
+        largest = std::max(largest, n);
+    }
+    bytes += kBytesPerWorkingFile * static_cast<std::uint64_t>(largest);
+    const DiskSpace free = FreeSpace(work);
+    if (free.freeBytes >= bytes && free.freeInodes >= inodes) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "orvanta-bench: not enough room in %s: the run needs about %s MB and %s "
+                 "inodes; %s MB and %s inodes are free. Free some space, pass smaller --files "
+                 "or another --work folder.\n",
+                 work.c_str(), Thousands(static_cast<long long>(bytes >> 20)).c_str(),
+                 Thousands(static_cast<long long>(inodes)).c_str(),
+                 Thousands(static_cast<long long>(free.freeBytes >> 20)).c_str(),
+                 Thousands(static_cast<long long>(free.freeInodes)).c_str());
+    return false;
+}
+
+bool ParseSizes(const std::string& list, std::vector<int>& sizes) {
+    sizes.clear();
+    std::stringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        char* end = nullptr;
+        const long n = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end != '\0' || n < 1 || n > 100'000'000) {
+            return false;
+        }
+        sizes.push_back(static_cast<int>(n));
+    }
+    return !sizes.empty();
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: orvanta-bench --cli PATH [--gui PATH] [--work DIR] "
+                 "[--files N,N] [--runs N] [--callgrind]\n"
+                 "       orvanta-bench --make-folder N DIR\n");
+    return 2;
+}
 
 }  // namespace
 
 int Main(int argc, char** argv) {
+    // First, while this process is still small.
+    Launcher launcher;
+
     std::string cli;
     std::string gui;
     std::string work = "bench-work";
     std::vector<int> sizes = {10000, 100000};
     int runs = 3;
+    bool callgrind = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (arg == "--preview-only") {
-            return PreviewOnly(std::atoi(next().c_str()));
+        if (arg == "--make-folder") {
+            std::vector<int> count;
+            const std::string n = next();
+            const std::string folder = next();
+            if (!ParseSizes(n, count) || count.size() != 1 || folder.empty()) {
+                return Usage();
+            }
+            CreateFiles(folder, MakeNames(count.front()));
+            return 0;
         } else if (arg == "--cli") {
             cli = next();
         } else if (arg == "--gui") {
@@ -204,101 +265,198 @@ int Main(int argc, char** argv) {
         } else if (arg == "--runs") {
             runs = std::max(1, std::atoi(next().c_str()));
         } else if (arg == "--files") {
-            sizes.clear();
-            std::stringstream list(next());
-            for (std::string item; std::getline(list, item, ',');) {
-                sizes.push_back(std::atoi(item.c_str()));
+            if (!ParseSizes(next(), sizes)) {
+                std::fprintf(stderr, "orvanta-bench: --files takes counts such as 10000,100000\n");
+                return 2;
             }
+        } else if (arg == "--callgrind") {
+            callgrind = true;
+        } else {
+            return Usage();
         }
     }
     if (cli.empty()) {
-        std::fprintf(stderr,
-                     "usage: orvanta-bench --cli PATH [--gui PATH] [--work DIR] "
-                     "[--files N,N] [--runs N]\n");
-        return 2;
+        return Usage();
     }
     std::filesystem::create_directories(work);
     work = std::filesystem::canonical(work).string();
+    // Folders an interrupted run left behind (only this program's own names).
+    bool leftovers = false;
+    for (const auto& entry : std::filesystem::directory_iterator(work)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "folder" || name == "folder.old" || name == "callgrind-folder" ||
+            name.rfind("master-", 0) == 0) {
+            leftovers = RemoveFolder(entry.path().string()) || leftovers;
+        }
+    }
+    if (!EnoughDisk(work, sizes)) {
+        return 2;
+    }
+    if (leftovers) {
+        // Inodes freed in the last few seconds are stepped over one by one on each creation
+        // on some file systems; let those of an interrupted run age first.
+        ::sync();
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+    }
+    cli = std::filesystem::absolute(cli).string();
+    if (!gui.empty()) {
+        gui = std::filesystem::absolute(gui).string();
+    }
     const std::string folder = work + "/folder";
+    const std::string listing = work + "/preview.txt";
     const std::string perlTable = WritePerlTable(work + "/translit.pl");
-    const bool haveRename = RunCommand({"sh", "-c", "command -v file-rename"}).status == 0;
-    const bool haveDetox = RunCommand({"sh", "-c", "command -v detox"}).status == 0;
+    const bool haveRename = launcher.Run({"sh", "-c", "command -v file-rename"}).status == 0;
+    const bool haveDetox = launcher.Run({"sh", "-c", "command -v detox"}).status == 0;
     bool allChecked = true;
+    Goals goals = Goals::NotApplicable;
+    std::vector<SizeResults> measured;
 
     for (const int n : sizes) {
         const auto names = MakeNames(n);
         std::vector<std::string> converted;
+        converted.reserve(names.size());
         for (const auto& name : names) {
             converted.push_back(ConvertedName(name));
         }
-        std::map<std::string, std::vector<double>> times;
-        std::map<std::string, long> peaks;
-        std::map<std::string, bool> correct;
-        auto record = [&](const std::string& label, const Measure& m, bool ok) {
-            times[label].push_back(m.seconds);
-            peaks[label] = std::max(peaks[label], m.peakKb);
-            correct.try_emplace(label, true);
-            correct[label] = correct[label] && ok;
+        auto sorted = [](std::vector<std::string> v) {
+            std::sort(v.begin(), v.end());
+            return v;
         };
-        for (int run = 0; run < runs; ++run) {
-            FillFolder(folder, names);
-            const Measure floorRun = Floor(folder, names, converted);
-            record("floor", floorRun, SameNames(folder, converted));
+        const auto sortedNames = sorted(names);
+        const auto sortedConverted = sorted(converted);
+        auto withDatabase = converted;
+        withDatabase.push_back("Orvanta.vesk");
+        const auto sortedWithDatabase = sorted(withDatabase);
+        auto holds = [&](const std::vector<std::string>& expected) {
+            return ListNames(folder) == expected;
+        };
 
-            FillFolder(folder, names);
-            const Measure convert = RunCommand({cli, "convert", "--yes", folder});
-            std::vector<std::string> withDatabase = converted;
-            withDatabase.push_back("Orvanta.vesk");
-            record("orvanta-cli convert", convert,
-                   convert.status == 0 && SameNames(folder, withDatabase));
-            const Measure restore = RunCommand({cli, "restore", "--yes", folder + "/Orvanta.vesk"});
-            record("orvanta-cli restore", restore, restore.status == 0 && SameNames(folder, names));
+        const std::string master = work + "/master-" + std::to_string(n);
+        const auto created = Clock::now();
+        CreateFiles(master, names);
+        std::fprintf(stderr, "%s files: folder created in %.1f s\n", Thousands(n).c_str(),
+                     std::chrono::duration<double>(Clock::now() - created).count());
+        double filling = 0;
+        int fills = 0;
+        auto fill = [&] {
+            const auto start = Clock::now();
+            LinkFiles(folder, master, names);
+            filling += std::chrono::duration<double>(Clock::now() - start).count();
+            ++fills;
+        };
+
+        SizeResults size;
+        size.files = n;
+        size.loadBefore = LoadAverage();
+        auto record = [&](const char* key, const Measure& m, Check check) {
+            Result& x = size.results[key];
+            x.seconds.push_back(m.seconds);
+            x.cpuSeconds.push_back(m.cpuSeconds);
+            x.peakKb = std::max(x.peakKb, m.peakKb);
+            if (x.check != Check::Wrong) {
+                x.check = check;
+            }
+        };
+        auto checked = [](bool ok) { return ok ? Check::Ok : Check::Wrong; };
+        for (int run = 0; run < runs; ++run) {
+            fill();
+            const Measure floorRun = Floor(folder, names, converted);
+            record("floor", floorRun, checked(holds(sortedConverted)));
+
+            fill();
+            const Measure preview = launcher.Run({cli, "preview", folder}, {}, listing);
+            record("preview", preview,
+                   checked(preview.status == 0 && holds(sortedNames) &&
+                           PreviewListsNames(listing, names, converted)));
+            std::filesystem::remove(listing);
+            const Measure convert = launcher.Run({cli, "convert", "--yes", folder});
+            const bool convertedRight = convert.status == 0 && holds(sortedWithDatabase);
+            record("convert", convert, checked(convertedRight));
+            const Measure restore =
+                launcher.Run({cli, "restore", "--yes", folder + "/Orvanta.vesk"});
+            // Names got back only count when the conversion itself was right.
+            record("restore", restore,
+                   checked(convertedRight && restore.status == 0 && holds(sortedNames)));
 
             if (!gui.empty()) {
-                FillFolder(folder, names);
-                const Measure desktop = RunCommand({gui, folder});
-                record("GUI load+preview+run", desktop,
-                       desktop.status == 0 && SameNames(folder, withDatabase));
+                fill();
+                const Measure desktop = launcher.Run({gui, folder});
+                record("desktop", desktop,
+                       checked(desktop.status == 0 && holds(sortedWithDatabase)));
             }
             if (haveRename) {
-                FillFolder(folder, names);
+                fill();
                 const std::string script =
                     "find . -maxdepth 1 -type f ! -name '.*' -printf '%f\\0' | "
                     "file-rename -0 -u utf8 -e 'BEGIN { require \"" +
                     perlTable + "\" } orvanta_translit()'";
-                const Measure perl = RunCommand({"sh", "-c", script}, folder);
-                record("perl rename", perl, SameNames(folder, converted));
+                const Measure perl = launcher.Run({"sh", "-c", script}, folder);
+                record("perl", perl, checked(perl.status == 0 && holds(sortedConverted)));
             }
             if (haveDetox) {
-                FillFolder(folder, names);
-                // detox drops the Cyrillic letters instead of converting them: timed only.
-                const Measure detox = RunCommand({"detox", "-r", folder});
-                record("detox -r", detox, true);
+                fill();
+                // detox drops the Cyrillic letters instead of converting them: its names
+                // cannot be foreseen, only counted.
+                const Measure detox = launcher.Run({"detox", "-r", folder});
+                const bool kept = detox.status == 0 && ListNames(folder).size() == names.size();
+                record("detox", detox, kept ? Check::CountOnly : Check::Wrong);
             }
         }
         RemoveFolder(folder);
+        size.loadAfter = LoadAverage();
+        std::fprintf(stderr, "%s files: %d fresh folders linked in %.1f s on average\n",
+                     Thousands(n).c_str(), fills, filling / fills);
 
-        const double floor = Median(times["floor"]);
-        std::printf("\n%d files (median of %d runs)\n", n, runs);
-        std::printf("  %-24s %10s %8s %10s %s\n", "", "seconds", "ratio", "peak MB", "names");
-        for (const char* label : {"floor", "orvanta-cli convert", "orvanta-cli restore",
-                                  "GUI load+preview+run", "perl rename", "detox -r"}) {
-            if (!times.count(label)) {
-                continue;
-            }
-            const double t = Median(times[label]);
-            const long kb = peaks[label];
-            std::printf("  %-24s %10.3f %8.2f %10s %s\n", label, t, floor > 0 ? t / floor : 0.0,
-                        kb > 0 ? std::to_string(kb / 1024.0).substr(0, 5).c_str() : "-",
-                        correct[label] ? "ok" : "WRONG");
-            allChecked = allChecked && correct[label];
+        PrintSize(size, runs);
+        const Goals here = PrintGoals(size);
+        if (here == Goals::NotMet || (here == Goals::Met && goals == Goals::NotApplicable)) {
+            goals = here;
+        }
+        for (const auto& [key, x] : size.results) {
+            allChecked = allChecked && x.check != Check::Wrong;
+        }
+        measured.push_back(std::move(size));
+    }
+    // Counted before the master folders go, so that its folder is not created among the
+    // inodes they free.
+    constexpr int kCounted = 10000;
+    const auto perFile =
+        callgrind ? PreviewInstructionsPerFile(launcher, cli, work, kCounted) : std::nullopt;
+    for (const int n : sizes) {
+        RemoveFolder(work + "/master-" + std::to_string(n));
+    }
+    std::filesystem::remove(perlTable);
+    ::sync();
+
+    if (measured.size() > 1) {
+        PrintPerFile(measured);
+    }
+    if (callgrind) {
+        if (perFile) {
+            std::printf(
+                "\norvanta-cli preview: %s instructions per file (callgrind, whole "
+                "process, %s files against none)\n",
+                Thousands(*perFile).c_str(), Thousands(kCounted).c_str());
+        } else {
+            std::printf("\norvanta-cli preview: no instruction count (callgrind failed)\n");
         }
     }
+    std::printf("\n%s; %s.\n",
+                allChecked ? "every file got its expected name and got it back"
+                           : "SOME FILES GOT A WRONG NAME (see WRONG above)",
+                goals == Goals::Met      ? "every goal is met"
+                : goals == Goals::NotMet ? "some goals are NOT MET"
+                                         : "the goals are set from 100,000 files on");
     return allChecked ? 0 : 1;
 }
 
 }  // namespace orvanta::bench
 
 int main(int argc, char** argv) {
-    return orvanta::bench::Main(argc, argv);
+    try {
+        return orvanta::bench::Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvanta-bench: %s\n", e.what());
+        return 2;
+    }
 }

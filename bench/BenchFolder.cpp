@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/FileNames.h"
 #include "engine/Transliterate.h"
@@ -50,25 +52,59 @@ std::string ConvertedName(const std::string& name) {
     return out;
 }
 
-void RemoveFolder(const std::string& folder) {
+bool RemoveFolder(const std::string& folder) {
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    return std::filesystem::remove_all(folder, ignored) > 0;
 }
 
-void FillFolder(const std::string& folder, const std::vector<std::string>& names) {
+void CreateFiles(const std::string& folder, const std::vector<std::string>& names) {
     RemoveFolder(folder);
     std::filesystem::create_directories(folder);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        throw std::runtime_error("cannot open " + folder);
+    }
     for (const auto& name : names) {
-        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
-            throw std::runtime_error("cannot create " + name);
+            ::close(dir);
+            throw std::runtime_error("cannot create " + folder + "/" + name);
         }
         ::close(fd);
     }
     ::close(dir);
-    // Let the creation reach the disk now, so that its write-back does not slow down
-    // whichever tool runs next.
+    ::sync();
+}
+
+void LinkFiles(const std::string& folder, const std::string& master,
+               const std::vector<std::string>& names) {
+    // The last folder goes away while the new one fills: they share no directory, so the two
+    // run side by side.
+    const std::string old = folder + ".old";
+    RemoveFolder(old);
+    std::error_code ignored;
+    std::filesystem::rename(folder, old, ignored);
+    std::jthread removal([&old] { RemoveFolder(old); });
+
+    std::filesystem::create_directories(folder);
+    const int from = ::open(master.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int to = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool linked = from >= 0 && to >= 0;
+    std::string failed = linked ? "" : master + " or " + folder;
+    for (std::size_t i = 0; linked && i < names.size(); ++i) {
+        if (::linkat(from, names[i].c_str(), to, names[i].c_str(), 0) != 0) {
+            linked = false;
+            failed = folder + "/" + names[i];
+        }
+    }
+    ::close(from);
+    ::close(to);
+    removal.join();
+    if (!linked) {
+        throw std::runtime_error("cannot link " + failed);
+    }
+    // Let the removal and the links reach the disk now, so that their write-back does not
+    // slow down whichever tool runs next.
     ::sync();
 }
 
@@ -83,6 +119,16 @@ std::vector<std::string> ListNames(const std::string& folder) {
         ::closedir(dir);
     }
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+DiskSpace FreeSpace(const std::string& path) {
+    struct statvfs fs {};
+    DiskSpace out;
+    if (::statvfs(path.c_str(), &fs) == 0) {
+        out.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+        out.freeInodes = fs.f_favail;
+    }
     return out;
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the benchmark from a clean clone with one command:
 #   bench/run.sh [--files 10000,100000] [--runs 3]
+#   bench/run.sh --files 1000000          (the million-file case, on demand)
 # Installs what it needs (the build's packages, perl rename, detox, valgrind), builds in
-# Release, and prints median times, ratios to the floor, peak memory and the engine's
-# instructions per file.
+# Release, and prints for each size median times, time per file, ratios to the floor, each
+# process's own peak memory and bytes per file, the goals beside the figures, and the
+# instructions orvanta-cli preview spends per file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -21,24 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 scripts/build.sh
-work=build/bench-work
-mkdir -p "$work"
 gui=()
 [ -x build/bin/orvanta-gui-bench ] && gui=(--gui build/bin/orvanta-gui-bench)
-
-status=0
-build/bin/orvanta-bench --cli build/bin/orvanta-cli "${gui[@]}" --work "$work" "$@" || status=$?
-
-# Instructions the engine's preview spends per file (callgrind counts, repeatable).
-count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
-        --toggle-collect='orvanta::Engine::BuildPreview()' \
-        build/bin/orvanta-bench --preview-only "$1" >/dev/null 2>&1
-    awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out"
-}
-base=$(count 0)
-full=$(count 10000)
-echo
-echo "engine preview: $(( (full - base) / 10000 )) instructions per file (callgrind)"
-rm -f "$work/callgrind.out"
-exit $status
+exec build/bin/orvanta-bench --cli build/bin/orvanta-cli "${gui[@]}" --work build/bench-work \
+    --callgrind "$@"

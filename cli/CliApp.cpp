@@ -9,6 +9,7 @@
 #include "cli/TerminalPrompter.h"
 #include "engine/Conversion.h"
 #include "engine/Restore.h"
+#include "engine/Tree.h"
 #include "texts/CliTexts.h"
 #include "texts/TextFormat.h"
 #include "texts/Texts.h"
@@ -27,6 +28,7 @@ struct Arguments {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool recursive = false;
 };
 
 void Say(std::FILE* stream, std::string_view text) {
@@ -47,6 +49,8 @@ bool Parse(const std::vector<std::string>& args, Arguments& out, std::FILE* erro
                 out.backup = false;
             } else if (arg == "--json") {
                 out.json = true;
+            } else if (arg == "--recursive" || arg == "-r") {
+                out.recursive = true;
             } else if (arg == "--keep") {
                 out.keep = true;
             } else if (arg == "--yes" || arg == "-y") {
@@ -114,9 +118,82 @@ int CheckOutput(int status, bool changedSomething, const CliStreams& streams) {
     return changedSomething ? kExitSomeFailed : kExitRefused;
 }
 
+// Fills a command's totals from a tree's.
+void TakeTreeTotals(const TreeTotals& tree, CommandTotals& totals) {
+    totals.tree = true;
+    totals.counts = tree.counts;
+    totals.folders = tree.folders;
+    totals.foldersRefused = tree.refused;
+    totals.run.status = tree.status;
+    totals.run.renamed = tree.renamed;
+    totals.run.failed = tree.failed;
+    totals.run.unchanged = tree.unchanged;
+    totals.run.alreadyRestored = tree.alreadyRestored;
+    totals.run.damaged = tree.damaged;
+    totals.run.databaseDeleted = tree.databasesDeleted > 0;
+    totals.run.reportDeleted = tree.reportsDeleted > 0;
+}
+
+// preview|convert --recursive FOLDER: every folder of the tree, children first.
+int ConvertTree(const Arguments& a, bool run, FileSystem& fs, const CliStreams& streams) {
+    if (a.paths.size() != 1) {
+        Say(streams.errors, Tr(texts::cli::TreeOneFolder));
+        return kExitRefused;
+    }
+    Terminal terminal(a, streams);
+    Options options;
+    options.report = a.report;
+    options.backup = a.backup;
+    TreePlan plan;
+    if (const LoadProblem problem = PlanTreeConversion(fs, a.paths[0], options.backup,
+                                                       terminal.context, plan, &terminal.progress);
+        problem) {
+        Say(streams.errors, problem.message());
+        return kExitRefused;
+    }
+    TreeTotals tree;
+    if (run) {
+        tree = RunTreeConversion(plan, options, terminal.context, &terminal.progress);
+        if (tree.status == RunStatus::Refused) {
+            return kExitRefused;
+        }
+    } else {
+        tree = SumTree(plan.folders);
+    }
+    CommandTotals totals;
+    totals.command = run ? "convert" : "preview";
+    totals.ran = run;
+    TakeTreeTotals(tree, totals);
+    totals.foldersRun = 0;
+    for (const TreeFolder& folder : plan.folders) {
+        const bool counts =
+            run ? folder.state == TreeFolderState::Ran : folder.state == TreeFolderState::Planned;
+        totals.foldersRun += counts ? 1 : 0;
+    }
+    totals.exitStatus = (run ? tree.clean() : tree.refused == 0) ? kExitDone : kExitSomeFailed;
+    auto printer = MakePrinter(a, streams.output);
+    for (const TreeFolder& folder : plan.folders) {
+        // A folder left as it is shows what would have been renamed as not renamed.
+        printer->printEntries(folder.loaded.plan, run || folder.state == TreeFolderState::Refused,
+                              folder.relative);
+        if (!folder.problem.empty()) {
+            printer->printFolderRefused(folder.relative, folder.problem);
+        }
+    }
+    printer->printSummary(totals);
+    if (run && tree.failed > 0) {
+        Say(streams.errors,
+            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(tree.failed) + ")");
+    }
+    return CheckOutput(totals.exitStatus, run && tree.renamed > 0, streams);
+}
+
 int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& streams) {
+    if (a.recursive) {
+        return ConvertTree(a, run, fs, streams);
+    }
     if (a.paths.empty()) {
-        Say(streams.errors, Tr(texts::cli::MissingPaths));
+        Say(streams.errors, Tr(texts::MissingPaths));
         return kExitRefused;
     }
     LoadedNames loaded;
@@ -154,7 +231,73 @@ int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& stre
     return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
 }
 
+// Says which outputs a restore deleted, and that the database stayed when not every name
+// came back; folder is a tree's path below its top.
+void SayOutputs(const Arguments& a, const RunSummary& run, const std::string& folder,
+                const std::string& database, const RunContext& context, const CliStreams& streams) {
+    const std::string report = folder + context.reportName();
+    const std::string ownDatabase = folder + context.databaseName();
+    if (run.databaseDeleted && run.reportDeleted) {
+        Say(streams.output,
+            FormatText(Tr(texts::cli::DeletedBoth), {EscapeName(report), EscapeName(ownDatabase)}));
+    } else if (run.databaseDeleted || run.reportDeleted) {
+        Say(streams.output, FormatText(Tr(texts::cli::Deleted),
+                                       {EscapeName(run.databaseDeleted ? ownDatabase : report)}));
+    }
+    if (!a.keep && !(run.failed == 0 && !run.damaged)) {
+        Say(streams.output,
+            FormatText(Tr(texts::cli::OutputsKept), {EscapeName(folder + database)}));
+    }
+}
+
+// restore --recursive FOLDER: the folder's database, then each subfolder's, top down.
+int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
+    if (a.paths.size() != 1) {
+        Say(streams.errors, Tr(texts::cli::TreeOneFolder));
+        return kExitRefused;
+    }
+    Terminal terminal(a, streams);
+    Options options;
+    options.deleteAfterRestore = !a.keep;
+    auto printer = MakePrinter(a, streams.output);
+    TreeTotals tree;
+    const LoadProblem problem = RestoreTreeAt(
+        fs, a.paths[0], options, terminal.context,
+        [&](TreeFolder& folder) {
+            printer->printEntries(folder.loaded.plan, true, folder.relative);
+            if (!folder.problem.empty()) {
+                printer->printFolderRefused(folder.relative, folder.problem);
+            }
+            if (!a.json && folder.state == TreeFolderState::Ran) {
+                SayOutputs(a, folder.summary, folder.relative, folder.loaded.plan.database().name,
+                           terminal.context, streams);
+            }
+        },
+        tree, &terminal.progress);
+    if (problem) {
+        Say(streams.errors, problem.message());
+        return kExitRefused;
+    }
+    // A tree without a single database is most likely not the tree meant.
+    if (tree.ran == 0 && tree.refused == 0) {
+        Say(streams.errors, FormatText(Tr(texts::cli::TreeNoDatabase),
+                                       {terminal.context.databaseName(), a.paths[0]}));
+        return CheckOutput(kExitRefused, false, streams);
+    }
+    CommandTotals totals;
+    totals.command = "restore";
+    totals.ran = true;
+    TakeTreeTotals(tree, totals);
+    totals.foldersRun = tree.ran;
+    totals.exitStatus = tree.clean() ? kExitDone : kExitSomeFailed;
+    printer->printSummary(totals);
+    return CheckOutput(totals.exitStatus, tree.renamed > 0, streams);
+}
+
 int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
+    if (a.recursive) {
+        return RestoreTreeCommand(a, fs, streams);
+    }
     if (a.paths.size() != 1) {
         Say(streams.errors, Tr(texts::cli::OneDatabase));
         return kExitRefused;
@@ -179,21 +322,7 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
     printer->printEntries(loaded.plan, true);
     printer->printSummary(totals);
     if (!a.json) {
-        const std::string& report = terminal.context.reportName();
-        const std::string& database = loaded.plan.database().name;
-        if (totals.run.databaseDeleted && totals.run.reportDeleted) {
-            Say(streams.output,
-                FormatText(Tr(texts::cli::DeletedBoth),
-                           {EscapeName(report), EscapeName(terminal.context.databaseName())}));
-        } else if (totals.run.databaseDeleted || totals.run.reportDeleted) {
-            Say(streams.output,
-                FormatText(Tr(texts::cli::Deleted),
-                           {EscapeName(totals.run.databaseDeleted ? terminal.context.databaseName()
-                                                                  : report)}));
-        }
-        if (!a.keep && !(totals.run.failed == 0 && !totals.run.damaged)) {
-            Say(streams.output, FormatText(Tr(texts::cli::OutputsKept), {EscapeName(database)}));
-        }
+        SayOutputs(a, totals.run, {}, loaded.plan.database().name, terminal.context, streams);
     }
     return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
 }

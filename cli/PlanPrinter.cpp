@@ -38,6 +38,11 @@ const char* Keyword(const PlanEntry& e, bool ran) {
     return "not renamed";
 }
 
+// A tree's folder as a line shows it: its path below the top, "./" for the top itself.
+std::string FolderShown(std::string_view folder) {
+    return folder.empty() ? std::string("./") : std::string(folder);
+}
+
 class TextPrinter final : public PlanPrinter {
 public:
     explicit TextPrinter(std::FILE* out) : PlanPrinter(out) {}
@@ -57,7 +62,32 @@ public:
         write(m_line);
     }
 
+    void printFolderRefused(std::string_view folder, const std::string& reason) override {
+        const std::string shown = EscapeName(FolderShown(folder));
+        m_line = shown;
+        m_line += '\t';
+        m_line += shown;
+        m_line += '\t';
+        m_line += Tr(texts::cli::ResultRefused);
+        if (!reason.empty()) {
+            m_line += ": ";
+            m_line += EscapeName(reason);
+        }
+        m_line += '\n';
+        write(m_line);
+    }
+
     void printSummary(const CommandTotals& t) override {
+        printCounts(t);
+        if (t.tree) {
+            Line(FormatText(Tr(t.ran ? texts::cli::SummaryTreeRun : texts::cli::SummaryTreePreview),
+                            {std::to_string(t.folders), std::to_string(t.foldersRun),
+                             std::to_string(t.foldersRefused)}));
+        }
+    }
+
+private:
+    void printCounts(const CommandTotals& t) {
         if (!t.ran) {
             if (std::string_view(t.command) == "restore") {
                 Line(FormatText(
@@ -80,7 +110,6 @@ public:
         }
     }
 
-private:
     static const char* LocalResult(std::string_view keyword) {
         if (keyword == "renamed") {
             return Tr(texts::cli::ResultRenamed);
@@ -126,6 +155,18 @@ public:
         write(m_line);
     }
 
+    void printFolderRefused(std::string_view folder, const std::string& reason) override {
+        m_line = "{\"folder\":";
+        m_line += JsonString(FolderShown(folder));
+        m_line += ",\"result\":\"refused\"";
+        if (!reason.empty()) {
+            m_line += ",\"reason\":";
+            m_line += JsonString(reason);
+        }
+        m_line += "}\n";
+        write(m_line);
+    }
+
     void printSummary(const CommandTotals& t) override {
         std::string s = "{\"summary\":{\"command\":" + JsonString(t.command);
         auto number = [&](const char* key, std::size_t value) {
@@ -153,6 +194,11 @@ public:
             flag("database_deleted", t.run.databaseDeleted);
             flag("report_deleted", t.run.reportDeleted);
         }
+        if (t.tree) {
+            number("folders", t.folders);
+            number(t.ran ? "folders_run" : "folders_to_run", t.foldersRun);
+            number("folders_refused", t.foldersRefused);
+        }
         number("exit_status", static_cast<std::size_t>(t.exitStatus));
         s += "}}\n";
         write(s);
@@ -161,13 +207,16 @@ public:
 
 }  // namespace
 
-void PlanPrinter::printEntries(const Plan& plan, bool ran) {
+void PlanPrinter::printEntries(const Plan& plan, bool ran, std::string_view folder) {
     std::string oldName;
     std::string newName;
+    std::string name;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const PlanEntry& e = plan.entry(i);
-        plan.sourceName(i, oldName);
-        plan.targetName(i, newName);
+        plan.sourceName(i, name);
+        oldName.assign(folder).append(name);
+        plan.targetName(i, name);
+        newName.assign(folder).append(name);
         printEntry(oldName, newName, Keyword(e, ran), EntryReason(plan, i));
     }
 }

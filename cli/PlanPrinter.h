@@ -16,6 +16,11 @@ struct CommandTotals {
     Plan::Counts counts;
     RunSummary run;
     int exitStatus = 0;
+    // A tree (--recursive): its folders, those that ran (or will) and those left as they are.
+    bool tree = false;
+    std::size_t folders = 0;
+    std::size_t foldersRun = 0;
+    std::size_t foldersRefused = 0;
 };
 
 // Prints a plan, one line or object per entry, and the command's summary: tab-separated text
@@ -24,8 +29,11 @@ class PlanPrinter {
 public:
     virtual ~PlanPrinter() = default;
 
-    // Every entry of the plan, in order.
-    void printEntries(const Plan& plan, bool ran);
+    // Every entry of the plan, in order; folder (a tree's path below its top, ending with "/")
+    // is put before each name.
+    void printEntries(const Plan& plan, bool ran, std::string_view folder = {});
+    // A tree's folder that was left as it is, and why (one line).
+    virtual void printFolderRefused(std::string_view folder, const std::string& reason) = 0;
     virtual void printSummary(const CommandTotals& totals) = 0;
 
 protected:

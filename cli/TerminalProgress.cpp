@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "texts/CliTexts.h"
 #include "texts/Texts.h"
 
 namespace orvanta::cli {
@@ -9,15 +10,21 @@ namespace orvanta::cli {
 namespace {
 constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 constexpr int kBarWidth = 30;
+
+const char* TitleOf(Pass pass) {
+    return Tr(pass == Pass::Preview || pass == Pass::DatabaseLoad ? texts::Loading : texts::Rename);
+}
 }  // namespace
 
 TerminalProgress::TerminalProgress(bool enabled) : m_enabled(enabled) {}
 
 void TerminalProgress::passStarted(Pass pass, std::size_t total) {
-    m_title =
-        Tr(pass == Pass::Preview || pass == Pass::DatabaseLoad ? texts::Loading : texts::Rename);
-    m_total = total;
-    m_done = 0;
+    m_title = TitleOf(pass);
+    // Over a tree whose entries are known, the bar runs on from folder to folder.
+    if (!m_tree || m_treeEntries == 0) {
+        m_total = total;
+        m_done = 0;
+    }
     m_lastDraw = {};
     if (m_enabled) {
         draw();
@@ -39,6 +46,36 @@ void TerminalProgress::entryStarted(std::size_t) {
 }
 
 void TerminalProgress::passFinished(Pass) {
+    if (m_enabled && !m_tree) {
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+    }
+}
+
+void TerminalProgress::treeStarted(Pass pass, std::size_t folders, std::size_t entries) {
+    m_tree = true;
+    m_title = TitleOf(pass);
+    m_treeFolders = folders;
+    m_treeEntries = entries;
+    m_folder = 0;
+    m_total = entries;
+    m_done = 0;
+}
+
+void TerminalProgress::folderStarted(std::size_t number, const std::string&) {
+    m_folder = number;
+    if (m_enabled) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastDraw >= kRedrawInterval) {
+            draw();
+        }
+    }
+}
+
+void TerminalProgress::treeFinished(Pass) {
+    m_tree = false;
+    m_treeFolders = 0;
+    m_treeEntries = 0;
     if (m_enabled) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
@@ -52,8 +89,16 @@ void TerminalProgress::draw() {
     const int filled = kBarWidth * percent / 100;
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
-    std::fprintf(stderr, "\r%s [%s] %3d%% %zu/%zu\033[K", m_title.c_str(), bar.c_str(), percent,
-                 shown, m_total);
+    std::string folders;
+    if (m_tree) {
+        folders =
+            std::string("  ") + Tr(texts::cli::ProgressFolder) + ' ' + std::to_string(m_folder);
+        if (m_treeFolders > 0) {
+            folders += '/' + std::to_string(m_treeFolders);
+        }
+    }
+    std::fprintf(stderr, "\r%s [%s] %3d%% %zu/%zu%s\033[K", m_title.c_str(), bar.c_str(), percent,
+                 shown, m_total, folders.c_str());
     std::fflush(stderr);
 }
 

@@ -52,7 +52,8 @@ struct DatabaseLayout {
 // Reads the database that is about to be replaced and keeps the records whose files still
 // carry their converted names, so that one restore still gives every name back.
 std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder& folder,
-                                                                    const std::string& name) {
+                                                                    const std::string& name,
+                                                                    const std::string& recorded) {
     std::vector<std::pair<std::string, std::string>> out;  // base, extension (Windows-1251)
     std::string file;
     if (folder.fs().readFile(folder.handle(), name, kMaxDatabaseBytes, file) != 0) {
@@ -60,7 +61,7 @@ std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder
     }
     DatabaseHead head;
     if (ReadDatabaseHead(file, head) != DatabaseReadStatus::Ok ||
-        !SameStoredFolder(head.folder, Utf8ToCp1251Lossy(folder.path()))) {
+        !SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
         return out;
     }
     std::string base;
@@ -88,12 +89,12 @@ std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder
 }
 
 // Works out the database's head; false (after telling the user) when it cannot hold it.
-bool LayOutDatabase(const Folder& folder, const Plan& plan,
+bool LayOutDatabase(const std::string& recorded, const Plan& plan,
                     const std::vector<std::pair<std::string, std::string>>& carried,
                     DatabaseLayout& layout, Prompter& prompter) {
     // The folder is only compared on loading, so characters the code page lacks may be
     // replaced; the same replacement happens there.
-    layout.folder = Utf8ToCp1251Lossy(folder.path());
+    layout.folder = Utf8ToCp1251Lossy(recorded);
     if (layout.folder.size() > kDatabaseFieldLimit) {
         prompter.tell(FormatText(Tr(texts::FolderTooLong), {std::to_string(layout.folder.size())}),
                       MessageKind::Error);
@@ -276,10 +277,12 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
     context.events.passFinished(Pass::Preview);
 }
 
-RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context) {
+RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context,
+                         const std::string& recordedFolder) {
     RunSummary summary;
     Plan& plan = loaded.plan;
     const Folder& folder = *loaded.folder;
+    const std::string& recorded = recordedFolder.empty() ? folder.path() : recordedFolder;
     FileSystem& fs = folder.fs();
     Prompter& prompter = context.prompter;
     const std::string reportName = context.reportName();
@@ -288,12 +291,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
 
     // One run per folder at a time.
     const FolderLock lock(*loaded.folder);
-    if (TellIfBusy(lock.error(), folder, prompter)) {
+    if (!StartRun(lock.error(), folder, loaded.listed, loaded.partFiles, outputs, prompter)) {
         return summary;
     }
-    RemoveLeftovers(folder, loaded.listed ? loaded.partFiles : FindLeftovers(folder, outputs),
-                    outputs);
-    loaded.partFiles.clear();
 
     std::optional<FileIdentity> reportReplacing;
     std::unique_ptr<ReportDocument> report;
@@ -304,7 +304,7 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         }
         report = std::make_unique<ReportDocument>(context.environment.pixelsPerInch,
                                                   context.environment.measure);
-        report->start(context.environment.today(), folder.path());
+        report->start(context.environment.today(), recorded);
     }
 
     std::size_t planned = 0;
@@ -320,9 +320,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
                              replacing)) {
             return summary;
         }
-        const auto carried = replacing ? ReadStillConverted(folder, databaseName)
+        const auto carried = replacing ? ReadStillConverted(folder, databaseName, recorded)
                                        : std::vector<std::pair<std::string, std::string>>();
-        if (!LayOutDatabase(folder, plan, carried, layout, prompter)) {
+        if (!LayOutDatabase(recorded, plan, carried, layout, prompter)) {
             return summary;
         }
         DatabaseHeader header;

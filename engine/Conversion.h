@@ -13,7 +13,11 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context);
 
 // Renames the previewed names in their order, each one's record written to the name database
 // before its rename, and writes the report, as the options say. Every name is tried; none
-// replaces a file.
-RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context);
+// replaces a file. The database and the report name recordedFolder (the folder's own path
+// when empty): a tree's subfolder records the path it will have once the folders above it
+// have their former names back, and only a database written for that path hands its records
+// over.
+RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context,
+                         const std::string& recordedFolder = {});
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #include "engine/NameStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -9,8 +10,12 @@ std::uint32_t NameArena::add(std::string_view name) {
     if (name.size() > kMaxName) {
         name = name.substr(0, kMaxName);
     }
-    if (m_blocks.empty() || kBlockSize - m_used < name.size()) {
-        m_blocks.push_back(std::make_unique<char[]>(kBlockSize));
+    if (m_blocks.empty() || m_capacity - m_used < name.size()) {
+        // Blocks start small and double up to full size: a tree holds a plan per folder, and
+        // most folders have only a few names.
+        m_capacity = m_blocks.empty() ? kFirstBlockSize : std::min(kBlockSize, m_capacity * 2);
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[m_capacity]));
+        m_reserved += m_capacity;
         m_used = 0;
     }
     const std::size_t offset = ((m_blocks.size() - 1) << kBlockBits) | m_used;
@@ -21,13 +26,15 @@ std::uint32_t NameArena::add(std::string_view name) {
 
 bool NameArena::hasRoomFor(std::size_t length) const {
     constexpr std::size_t kMaxBlocks = (std::size_t{1} << 32) >> kBlockBits;
-    return length <= kMaxName && (kBlockSize - m_used >= length || m_blocks.size() < kMaxBlocks);
+    return length <= kMaxName && (m_capacity - m_used >= length || m_blocks.size() < kMaxBlocks);
 }
 
 void NameArena::clear() {
     m_blocks.clear();
     m_blocks.shrink_to_fit();
-    m_used = kBlockSize;
+    m_capacity = 0;
+    m_used = 0;
+    m_reserved = 0;
 }
 
 std::uint64_t NameSet::Hash(std::string_view name) {

@@ -17,6 +17,8 @@ public:
     static constexpr std::size_t kBlockBits = 20;
     static constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
     static constexpr std::size_t kMaxName = 4096;  // far above any file name
+    // Each block takes a full block's room among the offsets, whatever its own size.
+    static constexpr std::size_t kFirstBlockSize = kMaxName;
 
     // Stores a copy of name (at most kMaxName bytes) and returns its offset.
     std::uint32_t add(std::string_view name);
@@ -26,11 +28,13 @@ public:
     // Whether another name of the given length still fits (offsets are 32 bits).
     bool hasRoomFor(std::size_t length) const;
     void clear();
-    std::size_t bytesReserved() const { return m_blocks.size() * kBlockSize; }
+    std::size_t bytesReserved() const { return m_reserved; }
 
 private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
-    std::size_t m_used = kBlockSize;  // in the last block; a full block means none yet
+    std::size_t m_capacity = 0;  // of the last block
+    std::size_t m_used = 0;      // in the last block
+    std::size_t m_reserved = 0;
 };
 
 // A set of names kept as 62-bit hashes with a small state each, in one open-addressed table.

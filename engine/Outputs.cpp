@@ -19,6 +19,17 @@ bool TellIfBusy(SysError lockError, const Folder& folder, Prompter& prompter) {
     return true;
 }
 
+bool StartRun(SysError lockError, const Folder& folder, bool listed,
+              std::vector<std::string>& partFiles, const std::vector<std::string>& outputs,
+              Prompter& prompter) {
+    if (TellIfBusy(lockError, folder, prompter)) {
+        return false;
+    }
+    RemoveLeftovers(folder, listed ? partFiles : FindLeftovers(folder, outputs), outputs);
+    partFiles.clear();
+    return true;
+}
+
 bool TellIfInUse(const Folder& folder, const std::string& name, Prompter& prompter) {
     bool inUse = false;
     const SysError error = folder.fs().checkInUse(folder.handle(), name, inUse);

@@ -15,6 +15,13 @@ namespace orvanta {
 // Tells the user and returns true when the folder's run lock could not be taken.
 bool TellIfBusy(SysError lockError, const Folder& folder, Prompter& prompter);
 
+// The start of every run, once its lock is taken: false (after telling the user) when the
+// lock could not be taken; otherwise removes what a killed run left of its outputs (the
+// hidden ".part" files seen when the folder was listed, or found by listing it now).
+bool StartRun(SysError lockError, const Folder& folder, bool listed,
+              std::vector<std::string>& partFiles, const std::vector<std::string>& outputs,
+              Prompter& prompter);
+
 // Tells the user and returns true when the file exists and cannot be used: another process
 // holds it, or it cannot be opened.
 bool TellIfInUse(const Folder& folder, const std::string& name, Prompter& prompter);

@@ -267,13 +267,9 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
     const std::vector<std::string> outputs = {databaseName, reportName};
 
     const FolderLock lock(*loaded.folder);
-    if (TellIfBusy(lock.error(), folder, prompter)) {
+    if (!StartRun(lock.error(), folder, !loaded.partFiles.empty(), loaded.partFiles, outputs, prompter)) {
         return summary;
     }
-    RemoveLeftovers(folder,
-                    loaded.partFiles.empty() ? FindLeftovers(folder, outputs) : loaded.partFiles,
-                    outputs);
-    loaded.partFiles.clear();
 
     summary.status = RunStatus::Completed;
     summary.damaged = plan.database().damage.any();

@@ -14,13 +14,13 @@ std::string LoadProblem::message() const {
         case Kind::None:
             return {};
         case Kind::NoPaths:
-            return Tr(texts::cli::MissingPaths);
+            return Tr(texts::MissingPaths);
         case Kind::NotFound:
-            return FormatText(Tr(texts::cli::NotFound), {path, SystemErrorText(error)});
+            return FormatText(Tr(texts::NotFound), {path, SystemErrorText(error)});
         case Kind::FolderAmongFiles:
-            return FormatText(Tr(texts::cli::FolderAmongFiles), {path});
+            return FormatText(Tr(texts::FolderAmongFiles), {path});
         case Kind::FilesInManyFolders:
-            return Tr(texts::cli::FilesInOneFolder);
+            return Tr(texts::FilesInOneFolder);
         case Kind::CannotOpenFolder:
             return FormatText(Tr(texts::FolderOpenFailed), {path, SystemErrorText(error)});
         case Kind::ListingFailed:

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Restore.h"
 #include "engine/NameDatabase.h"
+#include "engine/Restore.h"
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
 
@@ -30,6 +30,10 @@ struct Sandbox {
         std::ofstream(root + "/outside") << "sentinel";
         std::ofstream(root + "/Wuka.txt") << "outside twin";
     }
+    ~Sandbox() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
     std::string root;
     std::string work;
 };
@@ -39,13 +43,6 @@ Sandbox& TheSandbox() {
     return sandbox;
 }
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "database harness: %s\n", what);
-        std::abort();
-    }
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -53,12 +50,16 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-int RunDatabaseInput(const std::uint8_t* data, std::size_t size) {
+std::string CheckDatabaseInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     // The reader alone, on the raw bytes.
     DatabaseContents contents;
     ReadDatabase(bytes, contents);
+    // Every record takes at least three bytes of the input: what is read stays bounded by it.
+    if (contents.records.size() * 3 > size) {
+        return "more records read than the input holds";
+    }
 
     // A whole load and restore: the header and the folder are made right, the rest (table
     // and records) comes from the input.
@@ -92,20 +93,27 @@ int RunDatabaseInput(const std::uint8_t* data, std::size_t size) {
     LoadedNames loaded;
     if (LoadDatabase(fs, box.work + "Orvanta.vesk", loaded, context) ==
         DatabaseLoadStatus::Loaded) {
+        if (loaded.plan.size() * 3 > size + 3) {
+            return "more entries planned than the input holds";
+        }
         Options options;
         RunRestore(loaded, options, context);
     }
 
-    Check(ReadAll(box.root + "/outside") == "sentinel", "a file outside the folder changed");
-    Check(ReadAll(box.root + "/Wuka.txt") == "outside twin", "a file outside the folder changed");
+    if (ReadAll(box.root + "/outside") != "sentinel" ||
+        ReadAll(box.root + "/Wuka.txt") != "outside twin") {
+        return "a file outside the folder changed";
+    }
     DIR* dir = ::opendir(box.root.c_str());
     int entries = 0;
     while (const dirent* entry = ::readdir(dir)) {
         ++entries;
     }
     ::closedir(dir);
-    Check(entries == 5, "a file appeared outside the folder");  // . .. outside Wuka.txt work
-    return 0;
+    if (entries != 5) {  // . .. outside Wuka.txt work
+        return "a file appeared outside the folder";
+    }
+    return {};
 }
 
 }  // namespace orvanta::fuzz

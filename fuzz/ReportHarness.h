@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace orvanta::fuzz {
 
 // Feeds one input to the report reader. When it is taken for a report, checks that what was
 // read is no larger than the input and that a report written from it reads back the same.
-// Aborts on a violation; returns 0.
-int RunReportInput(const std::uint8_t* data, std::size_t size);
+// Returns what went wrong, or "" when every check holds.
+std::string CheckReportInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace orvanta::fuzz

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Fuzzes one reader with libFuzzer for a bounded time (default 60 seconds): the name
-# database reader (the default) or the report reader. New inputs that reach new code are kept
-# in the fuzzer's corpus (fuzz/corpus/ or fuzz/report-corpus/), which the test suite replays.
-#   scripts/fuzz.sh [database|report] [seconds]
+# Fuzzes one reader of outside input with libFuzzer for a bounded time (default 60 seconds):
+# the name database reader (the default), the report reader or the settings file. New inputs
+# that reach new code are kept in the fuzzer's corpus (fuzz/corpus/, fuzz/report-corpus/,
+# fuzz/profile-corpus/), which the test suite replays.
+#   scripts/fuzz.sh [database|report|profile] [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=database
 case "${1:-}" in
-database | report)
+database | report | profile)
     target="$1"
     shift
     ;;
@@ -15,14 +16,16 @@ esac
 seconds="${1:-60}"
 case "$target" in
 database)
-    harness=fuzz/DatabaseHarness.cpp
     corpus=fuzz/corpus
     options=(-max_len=4096)
     ;;
 report)
-    harness=fuzz/ReportHarness.cpp
     corpus=fuzz/report-corpus
     options=(-max_len=8192 -dict=fuzz/report.dict)
+    ;;
+profile)
+    corpus=fuzz/profile-corpus
+    options=(-max_len=4096)
     ;;
 esac
 
@@ -34,12 +37,15 @@ if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/n
 fi
 
 out=build-fuzz
-mkdir -p "$out"
-sources=("fuzz/${target}_fuzzer.cpp" "$harness" engine/*.cpp platform/*.cpp texts/*.cpp)
-clang++ -std=c++20 -O1 -g -I. -Itests -DORVANTA_VERSION='"fuzz"' \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    "${sources[@]}" -o "$out/${target}_fuzzer"
+generator=()
+command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+if [ ! -f "$out/CMakeCache.txt" ]; then
+    cmake -S . -B "$out" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_FUZZERS=ON -DORVANTA_DESKTOP=OFF \
+        -DORVANTA_BUILD_TESTS=OFF
+fi
+cmake --build "$out" --target "${target}_fuzzer"
 
 mkdir -p "$out/findings"
-"$out/${target}_fuzzer" -max_total_time="$seconds" "${options[@]}" -timeout=10 \
+"$out/bin/${target}_fuzzer" -max_total_time="$seconds" "${options[@]}" -timeout=10 \
     -artifact_prefix="$out/findings/${target}-" "$corpus"

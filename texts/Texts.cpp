@@ -87,9 +87,8 @@ const TextPair OutputChanged = {
 const TextPair ReportAppeared = {
     "The report was not saved: a file «%s» appeared during the run and was kept.",
     "Отчет не сохранен: во время работы появился файл «%s», он оставлен."};
-const TextPair ReportNotOurs = {
-    "«%s» was kept: it is not the report of the names restored.",
-    "«%s» оставлен: это не отчет о восстановленных именах."};
+const TextPair ReportNotOurs = {"«%s» was kept: it is not the report of the names restored.",
+                                "«%s» оставлен: это не отчет о восстановленных именах."};
 const TextPair ReasonNotStorable = {"the name cannot be stored in the name database",
                                     "имя нельзя сохранить в базе данных имен"};
 const TextPair ReasonBadRecordName = {"the database holds a name that is not allowed",
@@ -106,6 +105,33 @@ const TextPair RestoreSyncFailed = {
     "The name database and the report are kept.",
     "Восстановленные имена не удалось сохранить на диск:\r%s\r"
     "База данных имен и отчет сохранены."};
+const TextPair TreeTooDeep = {
+    "This folder lies more than %d folders below the top of the tree; it was left as it is.",
+    "Эта папка лежит глубже %d уровней от начала дерева; она оставлена как есть."};
+const TextPair TreeFolderChanged = {
+    "This folder was replaced after it was looked at; it was left as it is.",
+    "Эта папка была заменена после просмотра; она оставлена как есть."};
+const TextPair TreeDatabaseNotOwn = {
+    "The name database «%s» here was written for another folder:\r%s\r"
+    "It is kept, and this folder was left as it is. Restore the tree first.",
+    "База данных имен «%s» здесь записана для другой папки:\r%s\r"
+    "Она сохранена, а папка оставлена как есть. Сначала восстановите дерево."};
+const TextPair TreeDatabaseUnreadable = {
+    "The name database «%s» here cannot be read.\r"
+    "It is kept, and this folder was left as it is.",
+    "Базу данных имен «%s» здесь прочитать нельзя.\r"
+    "Она сохранена, а папка оставлена как есть."};
+const TextPair TreeDeclined = {"A question was answered no; the folder was left as it is.",
+                               "На вопрос дан ответ «нет»; папка оставлена как есть."};
+const TextPair TreeNotReached = {
+    "A folder above this one was left as it is, so this one was not reached.",
+    "Папка выше оставлена как есть, поэтому до этой папки дело не дошло."};
+const TextPair MissingPaths = {"No folder or files given.", "Не указаны папка или файлы."};
+const TextPair NotFound = {"%s: %s", "%s: %s"};
+const TextPair FolderAmongFiles = {"%s is a folder; give one folder alone, or files.",
+                                   "%s — папка; укажите одну папку или файлы."};
+const TextPair FilesInOneFolder = {"The files must all lie in one folder.",
+                                   "Все файлы должны находиться в одной папке."};
 const TextPair ReasonNameTaken = {"the new name is taken", "новое имя занято"};
 const TextPair ReasonFormerNameTaken = {"the former name is taken", "прежнее имя занято"};
 const TextPair ReasonSameTarget = {"a name earlier in the list gets the same new name",

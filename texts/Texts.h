@@ -39,6 +39,18 @@ extern const TextPair ReportNotOurs;          // %s = file name
 extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
 extern const TextPair RestoreSyncFailed;      // %s = reason
 
+// Loading names, and folder trees.
+extern const TextPair TreeTooDeep;  // %d = the deepest level entered
+extern const TextPair TreeFolderChanged;
+extern const TextPair TreeDatabaseNotOwn;      // %s = file name, %s = the folder it names
+extern const TextPair TreeDatabaseUnreadable;  // %s = file name
+extern const TextPair TreeDeclined;
+extern const TextPair TreeNotReached;
+extern const TextPair MissingPaths;
+extern const TextPair NotFound;          // %s = path, %s = reason
+extern const TextPair FolderAmongFiles;  // %s = path
+extern const TextPair FilesInOneFolder;
+
 // Why a single file was not renamed (shown beside its row).
 extern const TextPair ReasonNotStorable;
 extern const TextPair ReasonBadRecordName;

@@ -10,6 +10,7 @@
 #include "cli/CliApp.h"
 #include "cli/Escape.h"
 #include "platform/PosixFileSystem.h"
+#include "support/CliRunner.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
@@ -17,44 +18,9 @@
 namespace orvanta::test {
 namespace {
 
-// Runs the front end with memory streams for its input and outputs.
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(std::FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        text.append(buffer, n);
-    }
-    return text;
-}
-
 CliRun Invoke(const std::vector<std::string>& args, const std::string& input = {},
               bool interactive = false, FileSystem* fileSystem = nullptr) {
-    PosixFileSystem real;
-    FileSystem& fs = fileSystem != nullptr ? *fileSystem : real;
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fputs(input.c_str(), in);
-    std::rewind(in);
-    cli::CliStreams streams{in, out, err, interactive, false};
-    CliRun run;
-    run.code = cli::RunCli(args, fs, streams);
-    SetLanguageIndex(0);
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return run;
+    return InvokeCli(args, input, interactive, fileSystem);
 }
 
 class Cli : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "fuzz/DatabaseHarness.h"
+#include "support/CorpusReplay.h"
 
 namespace orvanta {
 namespace {
@@ -12,16 +13,13 @@ namespace {
 // Every input the database fuzzer kept (seeds and findings) goes through the reader, the
 // load and the restore again; the harness aborts on any file touched outside its folder.
 TEST(FuzzCorpus, EveryKeptInputIsHandled) {
-    int inputs = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ORVANTA_FUZZ_CORPUS)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(fuzz::RunDatabaseInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                         bytes.size()),
-                  0);
-        ++inputs;
-    }
+    const int inputs = test::ReplayCorpus(ORVANTA_FUZZ_CORPUS, [](const std::string& name,
+                                                                   const std::string& bytes) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fuzz::CheckDatabaseInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                           bytes.size()),
+                  "");
+    });
     EXPECT_GT(inputs, 0);
 }
 

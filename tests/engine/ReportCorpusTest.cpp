@@ -7,6 +7,7 @@
 
 #include "engine/ReportParser.h"
 #include "fuzz/ReportHarness.h"
+#include "support/CorpusReplay.h"
 
 namespace orvanta {
 namespace {
@@ -17,14 +18,12 @@ namespace {
 TEST(ReportFuzzCorpus, EveryKeptInputIsHandled) {
     int reports = 0;
     int foreign = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ORVANTA_REPORT_CORPUS)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        const std::string name = entry.path().filename().string();
+    test::ReplayCorpus(ORVANTA_REPORT_CORPUS, [&](const std::string& name,
+                                                  const std::string& bytes) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(
-            fuzz::RunReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-            0);
+        EXPECT_EQ(fuzz::CheckReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                         bytes.size()),
+                  "");
         ParsedReport parsed;
         if (name.rfind("report-", 0) == 0) {
             EXPECT_TRUE(ParseReport(bytes, parsed));
@@ -33,7 +32,7 @@ TEST(ReportFuzzCorpus, EveryKeptInputIsHandled) {
             EXPECT_FALSE(ParseReport(bytes, parsed));
             ++foreign;
         }
-    }
+    });
     EXPECT_GT(reports, 0);
     EXPECT_GT(foreign, 0);
 }

@@ -16,6 +16,7 @@
 
 #include "engine/NameDatabase.h"
 #include "platform/Cp1251.h"
+#include "support/CliRunner.h"
 #include "support/TempFolder.h"
 
 namespace orvanta::test {
@@ -45,30 +46,9 @@ Files MakeFolder(const TempFolder& folder) {
     return files;
 }
 
-int RunCli(const std::vector<std::string>& args, int killAfterMicroseconds = -1) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        std::freopen("/dev/null", "r", stdin);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(ORVANTA_CLI_PATH));
-        for (const auto& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(ORVANTA_CLI_PATH, argv.data());
-        ::_exit(127);
-    }
-    if (killAfterMicroseconds >= 0) {
-        const timespec pause{killAfterMicroseconds / 1000000,
-                             (killAfterMicroseconds % 1000000) * 1000L};
-        ::nanosleep(&pause, nullptr);
-        ::kill(pid, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+// Runs the installed program, killed after the given time when it is not negative.
+int RunCli(const std::vector<std::string>& args, long killAfterMicroseconds = -1) {
+    return RunProgram(ORVANTA_CLI_PATH, args, killAfterMicroseconds);
 }
 
 // How long an undisturbed command takes here, in microseconds; the trials kill theirs at a

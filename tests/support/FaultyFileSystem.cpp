@@ -68,22 +68,46 @@ SysError FaultyFileSystem::tick(Kind kind, const std::string& name) {
     return 0;
 }
 
+SysError FaultyFileSystem::tickIn(int folder, Kind kind, const std::string& name) {
+    if (const SysError error = tick(kind, name)) {
+        return error;
+    }
+    if (folderFault) {
+        const auto found = m_folderNames.find(folder);
+        return folderFault(kind, found != m_folderNames.end() ? found->second : std::string(),
+                           name);
+    }
+    return 0;
+}
+
 SysError FaultyFileSystem::openFolder(const std::string& path, int& folder,
                                       std::string& canonical) {
     if (const SysError error = tick(Kind::Open, path)) {
         return error;
     }
-    return m_real.openFolder(path, folder, canonical);
+    const SysError error = m_real.openFolder(path, folder, canonical);
+    if (error == 0) {
+        const std::size_t end = canonical.size() > 1 ? canonical.size() - 1 : canonical.size();
+        const std::size_t slash = canonical.rfind('/', end - 1);
+        m_folderNames[folder] =
+            slash == std::string::npos ? canonical : canonical.substr(slash + 1, end - slash - 1);
+    }
+    return error;
 }
 
 SysError FaultyFileSystem::openSubfolder(int parent, const std::string& name, int& folder) {
-    if (const SysError error = tick(Kind::Open, name)) {
+    if (const SysError error = tickIn(parent, Kind::Open, name)) {
         return error;
     }
-    return m_real.openSubfolder(parent, name, folder);
+    const SysError error = m_real.openSubfolder(parent, name, folder);
+    if (error == 0) {
+        m_folderNames[folder] = name;
+    }
+    return error;
 }
 
 void FaultyFileSystem::closeFolder(int folder) {
+    m_folderNames.erase(folder);
     m_real.closeFolder(folder);
 }
 
@@ -96,7 +120,7 @@ SysError FaultyFileSystem::identifyPath(const std::string& path, FileIdentity& o
 }
 
 SysError FaultyFileSystem::lockFolder(int folder) {
-    if (const SysError error = tick(Kind::Lock)) {
+    if (const SysError error = tickIn(folder, Kind::Lock)) {
         return error;
     }
     return m_real.lockFolder(folder);
@@ -107,7 +131,7 @@ void FaultyFileSystem::unlockFolder(int folder) {
 }
 
 SysError FaultyFileSystem::syncFolder(int folder) {
-    if (const SysError error = tick(Kind::Sync)) {
+    if (const SysError error = tickIn(folder, Kind::Sync)) {
         return error;
     }
     return m_real.syncFolder(folder);
@@ -119,14 +143,14 @@ std::size_t FaultyFileSystem::maxNameLength(int folder) {
 
 SysError FaultyFileSystem::renameNoReplace(int folder, const std::string& from,
                                            const std::string& to) {
-    if (const SysError error = tick(Kind::Rename, from)) {
+    if (const SysError error = tickIn(folder, Kind::Rename, from)) {
         return error;
     }
     return m_real.renameNoReplace(folder, from, to);
 }
 
 SysError FaultyFileSystem::removeFile(int folder, const std::string& name) {
-    if (const SysError error = tick(Kind::Remove, name)) {
+    if (const SysError error = tickIn(folder, Kind::Remove, name)) {
         return error;
     }
     return m_real.removeFile(folder, name);
@@ -142,7 +166,7 @@ SysError FaultyFileSystem::checkInUse(int folder, const std::string& name, bool&
 
 SysError FaultyFileSystem::createOutput(int folder, const std::string& name, bool lock,
                                         std::unique_ptr<OutputFile>& out) {
-    if (const SysError error = tick(Kind::Open, name)) {
+    if (const SysError error = tickIn(folder, Kind::Open, name)) {
         return error;
     }
     std::unique_ptr<OutputFile> real;
@@ -155,7 +179,7 @@ SysError FaultyFileSystem::createOutput(int folder, const std::string& name, boo
 
 SysError FaultyFileSystem::readFile(int folder, const std::string& name, std::uint64_t maxBytes,
                                     std::string& out, FileIdentity* identity) {
-    if (const SysError error = tick(Kind::Read, name)) {
+    if (const SysError error = tickIn(folder, Kind::Read, name)) {
         return error;
     }
     return m_real.readFile(folder, name, maxBytes, out, identity);
@@ -164,7 +188,7 @@ SysError FaultyFileSystem::readFile(int folder, const std::string& name, std::ui
 SysError FaultyFileSystem::listFolder(int folder,
                                       const std::function<void(const FolderEntry&)>& visit,
                                       bool withSizes) {
-    if (const SysError error = tick(Kind::List)) {
+    if (const SysError error = tickIn(folder, Kind::List)) {
         return error;
     }
     if (listFailsAfter < 0) {

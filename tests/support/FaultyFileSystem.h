@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,7 +50,17 @@ public:
     // The listing delivers this many entries, then fails with the fault's error (Kind::List).
     int listFailsAfter = -1;
 
+    // Decides before each operation in a folder whether it fails, so that one folder of a
+    // tree can be unreadable or read-only: the kind, the folder's name (the last part of the
+    // path it was opened by) and the name acted on (a file, an output, or a subfolder being
+    // opened; empty for a listing or a lock). Returns 0 to let the operation run.
+    std::function<SysError(Kind kind, const std::string& folder, const std::string& name)>
+        folderFault;
+
 private:
+    // tick(), then folderFault for the folder behind the handle.
+    SysError tickIn(int folder, Kind kind, const std::string& name = {});
+
     static constexpr int kKinds = 9;
     FileSystem& m_real;
     Kind m_kind = Kind::None;
@@ -58,6 +69,7 @@ private:
     bool m_sticky = false;
     int m_counts[kKinds] = {};
     std::function<void(int, const std::string&)> m_pauses[kKinds];
+    std::map<int, std::string> m_folderNames;  // open folder handle -> its name
 };
 
 }  // namespace orvanta::test

@@ -56,7 +56,7 @@ std::vector<NamedText> TextsOfUse(TextUse use) {
 
 // Texts that read the same in both languages on purpose: no word to translate.
 bool SameInBothLanguages(const std::string& name) {
-    return name.rfind("SystemMenuAbout[", 0) == 0 || name.rfind("cli::NotFound[", 0) == 0;
+    return name.rfind("SystemMenuAbout[", 0) == 0 || name.rfind("NotFound[", 0) == 0;
 }
 
 bool IsCyrillic(char32_t cp) {

@@ -1,0 +1,184 @@
+// The command line over folder trees: preview, convert and restore --recursive.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "cli/CliApp.h"
+#include "platform/PosixFileSystem.h"
+#include "support/CliRunner.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempFolder.h"
+#include "support/TreeSnapshot.h"
+#include "texts/TextPair.h"
+
+namespace orvanta::test {
+namespace {
+
+CliRun Invoke(const std::vector<std::string>& args, FileSystem* fileSystem = nullptr) {
+    return InvokeCli(args, {}, false, fileSystem);
+}
+
+class CliTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        top.makeFolder("Папка");
+        top.makeFolder("Папка/Вложенная");
+        top.write("Папка/Щука.txt", "pike");
+        top.write("Папка/Вложенная/Ёж.txt", "hedgehog");
+        top.write("plain.txt", "plain");
+    }
+    TempFolder top;
+};
+
+TEST_F(CliTree, ConvertThenRestoreATree) {
+    const TreeSnapshot before = SnapshotTree(top.path());
+    CliRun run = Invoke({"convert", "--recursive", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Папка\tPapka\trenamed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Папка/Щука.txt\tПапка/Wuka.txt\trenamed\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Папка/Вложенная/Ёж.txt\tПапка/Вложенная/Jozh.txt\trenamed\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("plain.txt\tplain.txt\tunchanged\n"), std::string::npos);
+    EXPECT_NE(run.out.find("4 renamed, 0 failed\n3 folders, 3 run, 0 refused\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(top.read("Papka/Vlozhennaya/Jozh.txt"), "hedgehog");
+
+    run = Invoke({"restore", "-r", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Papka\tПапка\trenamed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Папка/Wuka.txt\tПапка/Щука.txt\trenamed\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Deleted Папка/Orvanta.vesk.\n"), std::string::npos);
+    EXPECT_NE(run.out.find("4 renamed, 0 failed\n3 folders, 3 run, 0 refused\n"),
+              std::string::npos);
+    EXPECT_EQ(SnapshotTree(top.path()), before);
+}
+
+TEST_F(CliTree, PreviewChangesNothing) {
+    const TreeSnapshot before = SnapshotTree(top.path());
+    const CliRun run = Invoke({"preview", "-r", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Папка/Щука.txt\tПапка/Wuka.txt\twill be renamed\n"), std::string::npos);
+    EXPECT_NE(run.out.find("4 to rename, 0 will fail, 1 unchanged\n3 folders, 3 to run, 0 "
+                           "refused\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(SnapshotTree(top.path()), before);
+}
+
+TEST_F(CliTree, JsonCarriesPathsAndFolderCounts) {
+    const CliRun run = Invoke({"convert", "-r", "--json", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find(R"({"old":"Папка/Щука.txt","new":"Папка/Wuka.txt","result":"renamed"})"
+                           "\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"("folders":3,"folders_run":3,"folders_refused":0,"exit_status":0}})"),
+              std::string::npos);
+}
+
+// A folder that cannot be read is a line of its own and exit status 1; the rest is done.
+TEST_F(CliTree, RefusedFolderIsALineAndExitOne) {
+    PosixFileSystem real;
+    FaultyFileSystem faulty(real);
+    faulty.folderFault = [](FaultyFileSystem::Kind kind, const std::string&,
+                            const std::string& name) {
+        return kind == FaultyFileSystem::Kind::Open && name == "Вложенная" ? EACCES : 0;
+    };
+    CliRun run = Invoke({"convert", "-r", top.path()}, &faulty);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(
+        run.out.find("Папка/Вложенная/\tПапка/Вложенная/\trefused: The folder «" + top.path() +
+                     "Папка/Вложенная/» could not be opened: Permission "
+                     "denied\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("3 folders, 2 run, 1 refused\n"), std::string::npos);
+    EXPECT_NE(run.err.find(top.path() + "Папка/Вложенная/\nThe folder"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(top.exists("Papka/Wuka.txt"));
+    EXPECT_TRUE(top.exists("Papka/Вложенная/Ёж.txt"));
+
+    run = Invoke({"restore", "-r", "--json", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(top.exists("Папка/Щука.txt"));
+}
+
+TEST_F(CliTree, RefusedFolderInJson) {
+    PosixFileSystem real;
+    FaultyFileSystem faulty(real);
+    faulty.folderFault = [](FaultyFileSystem::Kind kind, const std::string& folder,
+                            const std::string&) {
+        return kind == FaultyFileSystem::Kind::List && folder == "Вложенная" ? EIO : 0;
+    };
+    const CliRun run = Invoke({"preview", "-r", "--json", top.path()}, &faulty);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(
+        run.out.find(R"({"folder":"Папка/Вложенная/","result":"refused","reason":"The folder «)"),
+        std::string::npos)
+        << run.out;
+}
+
+TEST_F(CliTree, FolderPathsAreEscapedLikeNames) {
+    top.makeFolder("Щ\tпапка");
+    top.write("Щ\tпапка/Ж.txt");
+    const CliRun run = Invoke({"preview", "-r", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Щ\\x09папка/Ж.txt\tЩ\\x09папка/Zh.txt\twill be renamed\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CliTree, ReportIsWrittenPerFolder) {
+    CliRun run = Invoke({"convert", "-r", "--report", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(top.exists("Orvanta.rtf"));
+    EXPECT_TRUE(top.exists("Papka/Orvanta.rtf"));
+    EXPECT_TRUE(top.exists("Papka/Vlozhennaya/Orvanta.rtf"));
+    run = Invoke({"restore", "-r", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("Deleted Папка/Orvanta.rtf and Папка/Orvanta.vesk.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(top.exists("Папка/Вложенная/Orvanta.rtf"));
+}
+
+struct UsageCase {
+    const char* label;
+    std::vector<std::string> args;
+    const char* errorText;
+};
+
+class CliTreeUsage : public CliTree, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CliTreeUsage, RefusedWithExitTwo) {
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args) {
+        args.push_back(arg == "@" ? top.path() : arg);
+    }
+    const CliRun run = Invoke(args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(GetParam().errorText), std::string::npos) << run.err;
+    EXPECT_TRUE(top.exists("Папка/Щука.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CliTreeUsage,
+    ::testing::Values(
+        UsageCase{"NoFolder", {"convert", "-r"}, "Give exactly one folder with --recursive."},
+        UsageCase{"TwoFolders", {"convert", "-r", "@", "@"}, "Give exactly one folder"},
+        UsageCase{"MissingTop", {"convert", "-r", "/nonexistent/Папка"}, "could not be opened"},
+        UsageCase{"MissingTopOfARestore", {"restore", "-r", "/nonexistent"}, "could not be opened"},
+        UsageCase{"TopIsAFile", {"preview", "-r", "/etc/hostname"}, "could not be opened"},
+        UsageCase{"NoDatabaseInTheTree",
+                  {"restore", "-r", "@"},
+                  "No name database «Orvanta.vesk» was found in"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(CliTreeHelp, UsageTellsOfTrees) {
+    const CliRun run = Invoke({"--help"});
+    EXPECT_NE(run.out.find("--recursive"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvanta::test
