@@ -58,13 +58,16 @@ public:
         qApp->installEventFilter(this);
     }
     void restart() {
-        m_longestTick = m_longestPaint = 0;
+        m_longestTick = m_longestPaint = m_longestTickEnd = 0;
         m_paints = 0;
+        m_phase.start();
         m_sinceTick.start();
         m_sincePaint.invalidate();
         m_window = nullptr;
     }
     qint64 longestTick() const { return m_longestTick; }
+    // When the longest time without events ended, from the start of the phase.
+    qint64 longestTickEnd() const { return m_longestTickEnd; }
     qint64 longestPaint() const { return m_longestPaint; }
     int paints() const { return m_paints; }
 
@@ -89,17 +92,20 @@ protected:
 
 private:
     void Tick() {
-        if (m_sinceTick.isValid()) {
-            m_longestTick = std::max(m_longestTick, m_sinceTick.elapsed());
+        if (m_sinceTick.isValid() && m_sinceTick.elapsed() > m_longestTick) {
+            m_longestTick = m_sinceTick.elapsed();
+            m_longestTickEnd = m_phase.elapsed();
         }
         m_sinceTick.start();
     }
 
     QTimer m_ticks;
+    QElapsedTimer m_phase;
     QElapsedTimer m_sinceTick;
     QElapsedTimer m_sincePaint;
     const QWidget* m_window = nullptr;
     qint64 m_longestTick = 0;
+    qint64 m_longestTickEnd = 0;
     qint64 m_longestPaint = 0;
     int m_paints = 0;
 };
@@ -181,11 +187,13 @@ int main(int argc, char** argv) {
     window.openFolder();
     const qint64 loaded = clock.restart();
     if (watch) {
-        std::fprintf(stderr,
-                     "load and preview: %lld ms, longest without events %lld ms, longest between "
-                     "progress paints %lld ms (%d paints)\n",
-                     static_cast<long long>(loaded), static_cast<long long>(watch->longestTick()),
-                     static_cast<long long>(watch->longestPaint()), watch->paints());
+        std::fprintf(
+            stderr,
+            "load and preview: %lld ms, longest without events %lld ms (ending at %lld ms), "
+            "longest between progress paints %lld ms (%d paints)\n",
+            static_cast<long long>(loaded), static_cast<long long>(watch->longestTick()),
+            static_cast<long long>(watch->longestTickEnd()),
+            static_cast<long long>(watch->longestPaint()), watch->paints());
         watch->restart();
     }
     window.go();
@@ -193,9 +201,10 @@ int main(int argc, char** argv) {
     const qint64 ran = clock.restart();
     if (watch) {
         std::fprintf(stderr,
-                     "run: %lld ms, longest without events %lld ms, longest between progress "
-                     "paints %lld ms (%d paints)\n",
+                     "run: %lld ms, longest without events %lld ms (ending at %lld ms), longest "
+                     "between progress paints %lld ms (%d paints)\n",
                      static_cast<long long>(ran), static_cast<long long>(watch->longestTick()),
+                     static_cast<long long>(watch->longestTickEnd()),
                      static_cast<long long>(watch->longestPaint()), watch->paints());
     }
     ScrollBench(window, scrolls);

@@ -70,7 +70,7 @@ int CompareNumbers(std::string_view a, std::size_t& i, std::string_view b, std::
 
 }  // namespace
 
-std::uint64_t NaturalKey(std::string_view name) {
+std::uint64_t NaturalKey(std::string_view name, std::size_t skip) {
     // Bytes in order: a folded ASCII character as itself; any other character as its sort
     // value in two bytes from 0x80 (up to 0x3FFF) or three from 0xC0; a run of digits as 0x30 + its
     // length (without leading zeros) followed by its digits, so that runs order by value. A run of
@@ -78,7 +78,9 @@ std::uint64_t NaturalKey(std::string_view name) {
     std::uint64_t key = 0;
     int room = 8;
     auto put = [&](unsigned byte) {
-        if (room > 0) {
+        if (skip > 0) {
+            --skip;
+        } else if (room > 0) {
             key = (key << 8) | (byte & 0xFF);
             --room;
         }
@@ -96,8 +98,6 @@ std::uint64_t NaturalKey(std::string_view name) {
             const std::size_t length = end - i;
             if (length >= 9) {
                 put(0x39);
-                key <<= 8 * room;
-                room = 0;
                 break;
             }
             put(0x30 + static_cast<unsigned>(length));

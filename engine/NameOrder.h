@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,9 +20,11 @@ struct NaturalLess {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
-// The first bytes of a name's place in that order, as a number: when two keys differ, they
-// order their names as NaturalLess does; when they are equal, only NaturalLess can tell.
-// Sorting many names by key first spares most of the full comparisons.
-std::uint64_t NaturalKey(std::string_view name);
+// Eight bytes of a name's place in that order, from byte `skip` of it, as a number: when two
+// names agree in their first `skip` bytes and their keys differ, the keys order the names as
+// NaturalLess does; when the keys are equal, the next bytes or NaturalLess must tell (a key
+// of 0 says that nothing past it tells). Sorting many names by key first spares most of the
+// full comparisons.
+std::uint64_t NaturalKey(std::string_view name, std::size_t skip = 0);
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "engine/Plan.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/NameOrder.h"
 #include "engine/Transliterate.h"
@@ -68,29 +69,100 @@ PlanEntry& Plan::add(std::string_view name) {
     return m_entries.back();
 }
 
-void Plan::sortByName() {
-    // Sorted by key first, the full comparison only for equal keys; the keys live only while
-    // sorting.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
-    order.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        order.emplace_back(NaturalKey(storedName(i)), static_cast<std::uint32_t>(i));
-    }
-    const NaturalLess less;
-    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        if (a.first != b.first) {
-            return a.first < b.first;
+void Plan::sortByName(const std::function<void()>& pump) {
+    // The entries are sorted by their names' places in the order, eight bytes at a time: by
+    // the first eight, then each run of equal keys by the next eight, and so on; the full
+    // comparison only orders what the first kKeyBytes bytes cannot tell apart. Names with a
+    // long common beginning ("Документ 1.txt", "Документ 2.txt"...) are thus sorted by
+    // numbers, not by comparing names. The keys live only while sorting, 12 bytes per entry.
+    constexpr std::size_t kKeyBytes = 64;
+    constexpr std::size_t kWorkPerPump = std::size_t{1} << 14;
+#pragma pack(push, 4)
+    struct Keyed {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(Keyed) == 12);
+    std::size_t work = 0;
+    auto worked = [&] {
+        if (pump && ++work == kWorkPerPump) {
+            work = 0;
+            pump();
         }
-        return less(storedName(a.second), storedName(b.second));
-    });
-    std::vector<PlanEntry> sorted;
-    sorted.reserve(m_entries.size());
-    for (const auto& [key, index] : order) {
-        sorted.push_back(m_entries[index]);
+    };
+    const std::size_t count = m_entries.size();
+    std::vector<Keyed> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = {NaturalKey(storedName(i)), static_cast<std::uint32_t>(i)};
+        worked();
     }
-    order.clear();
-    order.shrink_to_fit();
-    m_entries.swap(sorted);
+    const auto byKey = [&](const Keyed& a, const Keyed& b) {
+        worked();
+        return a.key < b.key;
+    };
+    const NaturalLess less;
+    const auto byName = [&](const Keyed& a, const Keyed& b) {
+        worked();
+        return less(storedName(a.index), storedName(b.index));
+    };
+
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t skip;  // bytes of the names' places that the span's entries share
+    };
+    std::vector<Span> spans{{0, count, 0}};
+    while (!spans.empty()) {
+        const Span span = spans.back();
+        spans.pop_back();
+        const auto first = order.begin() + static_cast<std::ptrdiff_t>(span.begin);
+        const auto last = order.begin() + static_cast<std::ptrdiff_t>(span.end);
+        if (span.skip > 0) {
+            for (auto it = first; it != last; ++it) {
+                it->key = NaturalKey(storedName(it->index), span.skip);
+                worked();
+            }
+        }
+        std::sort(first, last, byKey);
+        for (auto run = first; run != last;) {
+            auto runEnd = run + 1;
+            while (runEnd != last && runEnd->key == run->key) {
+                ++runEnd;
+            }
+            if (runEnd - run > 1) {
+                if (run->key != 0 && span.skip + 8 < kKeyBytes) {
+                    spans.push_back({static_cast<std::size_t>(run - order.begin()),
+                                     static_cast<std::size_t>(runEnd - order.begin()),
+                                     span.skip + 8});
+                } else {
+                    std::sort(run, runEnd, byName);
+                }
+            }
+            run = runEnd;
+        }
+    }
+
+    // The entries move to their places along the permutation's cycles, without a copy of
+    // the plan; a moved entry's key is marked done by pointing at its own place.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (order[i].index == i) {
+            continue;
+        }
+        const PlanEntry held = m_entries[i];
+        std::size_t place = i;
+        for (;;) {
+            const std::size_t from = order[place].index;
+            order[place].index = static_cast<std::uint32_t>(place);
+            if (from == i) {
+                m_entries[place] = held;
+                break;
+            }
+            m_entries[place] = m_entries[from];
+            place = from;
+            worked();
+        }
+    }
 }
 
 void Plan::clear() {

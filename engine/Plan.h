@@ -3,6 +3,7 @@
 // What a conversion or a restore will do, name by name, and what it did.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ static_assert(sizeof(PlanEntry) <= 20, "a plan entry is kept small: there may be
 
 // What the reader found wrong with a name database.
 struct DatabaseDamage {
-    bool tableCutShort = false;  // the extension table is shorter than the header says
+    bool tableCutShort = false;        // the extension table is shorter than the header says
     bool tableLengthRepaired = false;  // the records only read under another table length
     bool lastRecordCutShort = false;
     std::uint64_t badRecords = 0;  // records that cannot be read as a name
@@ -121,8 +122,9 @@ public:
     // Whether another name of this length fits.
     bool hasRoomFor(std::size_t length) const { return m_names.hasRoomFor(length); }
     void reserve(std::size_t count) { m_entries.reserve(count); }
-    // Sorts the entries by their source names in the order a file manager shows them.
-    void sortByName();
+    // Sorts the entries by their source names in the order a file manager shows them. pump,
+    // when given, runs now and then, so that a window can stay responsive.
+    void sortByName(const std::function<void()>& pump = {});
     void clear();
 
     struct Counts {

@@ -80,7 +80,7 @@ LoadProblem ListInto(std::unique_ptr<Folder> folder, LoadedNames& out, bool with
         out.clear();
         return problem;
     }
-    plan.sortByName();
+    plan.sortByName(pump);
     out.folder = std::move(folder);
     out.listed = true;
     return {};

@@ -46,8 +46,8 @@ struct LoadedNames {
 };
 
 // Loads every file directly inside the folder: no subfolders, no names that begin with "."
-// or "?". pump runs before each entry so that a window can stay responsive. A folder that
-// cannot be read to its end loads nothing.
+// or "?". pump runs before each entry and now and then while the names are sorted, so that a
+// window can stay responsive. A folder that cannot be read to its end loads nothing.
 LoadProblem LoadFolder(FileSystem& fs, const std::string& path, LoadedNames& out,
                        const std::function<void()>& pump = {});
 

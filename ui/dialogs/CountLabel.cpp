@@ -33,7 +33,12 @@ void CountLabel::setCount(std::int64_t count) {
     if (wider) {
         updateGeometry();
     }
-    update();
+    // Asking once until the paint is cheaper than asking at every count: a pass may count a
+    // hundred thousand times between two paints.
+    if (!m_repaintAsked) {
+        m_repaintAsked = true;
+        update();
+    }
 }
 
 QString CountLabel::text() const {
@@ -62,6 +67,7 @@ QSize CountLabel::sizeHint() const {
 }
 
 void CountLabel::paintEvent(QPaintEvent* /*event*/) {
+    m_repaintAsked = false;
     QPainter p(this);
     p.setFont(font());
     p.setPen(m_color);

@@ -45,6 +45,8 @@ private:
     Format m_format;
     QColor m_color{Qt::black};
     Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
+    // A repaint is asked for and has not happened yet: the next counts need not ask again.
+    bool m_repaintAsked = false;
 };
 
 }  // namespace orvanta
