@@ -51,8 +51,23 @@ QIcon FileIconList::icon(int index) const {
 
 int FileIconList::indexForFile(QStringView name) {
     const qsizetype dot = name.lastIndexOf(u'.');
-    const QString extension =
-        dot <= 0 || dot + 1 == name.size() ? QString() : name.mid(dot + 1).toString().toLower();
+    const QStringView suffix =
+        dot <= 0 || dot + 1 == name.size() ? QStringView() : name.mid(dot + 1);
+    // The list asks for every row it paints: an extension in plain letters is folded into a
+    // buffer that keeps its room, so that a known extension costs no allocation.
+    m_key.resize(0);
+    bool plain = true;
+    for (const QChar c : suffix) {
+        if (c.unicode() >= 0x80) {
+            plain = false;
+            break;
+        }
+        m_key.append(c.toLower());
+    }
+    if (!plain) {
+        m_key = suffix.toString().toLower();
+    }
+    const QString& extension = m_key;
     const auto found = m_byExtension.constFind(extension);
     if (found != m_byExtension.constEnd()) {
         return *found;

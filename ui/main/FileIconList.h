@@ -29,6 +29,7 @@ private:
     QHash<QString, int> m_byExtension;
     QMimeDatabase m_mime;
     int m_genericFile = -1;
+    QString m_key;  // the extension looked up last
 };
 
 }  // namespace orvanta

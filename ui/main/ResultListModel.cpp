@@ -74,19 +74,41 @@ std::size_t ResultListModel::entryOfRow(int row) const {
     return static_cast<std::size_t>(it - m_firstRow.begin()) - 1;
 }
 
-int ResultListModel::rowKind(int row) const {
-    const std::size_t entry = entryOfRow(row);
-    if (!twoRows(entry)) {
-        return UnchangedRow;
+ResultListModel::RowPlace ResultListModel::PlaceOfRow(int row) const {
+    RowPlace place;
+    place.entry = entryOfRow(row);
+    if (!twoRows(place.entry)) {
+        place.kind = UnchangedRow;
+    } else {
+        place.kind = row == rowOfEntry(place.entry) ? SourceRow : NewNameRow;
     }
-    return row == rowOfEntry(entry) ? SourceRow : NewNameRow;
+    return place;
 }
 
-int ResultListModel::rowImage(int row) const {
-    const std::size_t entry = entryOfRow(row);
-    const PlanEntry& e = m_plan->entry(entry);
-    const int kind = rowKind(row);
-    if (kind == NewNameRow) {
+const QString& ResultListModel::CaptionOf(const RowPlace& place) const {
+    if (place.kind == NewNameRow) {
+        m_plan->targetName(place.entry, m_name);
+    } else {
+        m_plan->sourceName(place.entry, m_name);
+    }
+    // A buffer keeps its room; the first that nobody else holds is written over.
+    QString* caption = &m_captions[0];
+    for (QString& buffer : m_captions) {
+        if (buffer.isNull() || buffer.isDetached()) {
+            caption = &buffer;
+            break;
+        }
+    }
+    caption->resize(m_decoder.requiredSpace(static_cast<qsizetype>(m_name.size())));
+    const QChar* end = m_decoder.appendToBuffer(
+        caption->data(), QByteArrayView(m_name.data(), static_cast<qsizetype>(m_name.size())));
+    caption->resize(end - caption->constData());
+    return *caption;
+}
+
+int ResultListModel::ImageOf(const RowPlace& place, const QString& caption) const {
+    const PlanEntry& e = m_plan->entry(place.entry);
+    if (place.kind == NewNameRow) {
         return e.result == Result::NotRun && e.verdict == Verdict::WillFail ? m_warningIcon : -1;
     }
     switch (e.result) {
@@ -103,13 +125,25 @@ int ResultListModel::rowImage(int row) const {
         (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber)) {
         return m_failedIcon;
     }
-    return m_icons.indexForFile(FromUtf8(m_plan->sourceName(entry)));
+    return m_icons.indexForFile(caption);
+}
+
+bool ResultListModel::WarningOf(const RowPlace& place) const {
+    const PlanEntry& e = m_plan->entry(place.entry);
+    return place.kind == NewNameRow && e.result == Result::NotRun && e.verdict == Verdict::WillFail;
+}
+
+int ResultListModel::rowKind(int row) const {
+    return PlaceOfRow(row).kind;
+}
+
+int ResultListModel::rowImage(int row) const {
+    const RowPlace place = PlaceOfRow(row);
+    return ImageOf(place, place.kind == NewNameRow ? QString() : CaptionOf(place));
 }
 
 QString ResultListModel::rowCaption(int row) const {
-    const std::size_t entry = entryOfRow(row);
-    return FromUtf8(rowKind(row) == NewNameRow ? m_plan->targetName(entry)
-                                               : m_plan->sourceName(entry));
+    return CaptionOf(PlaceOfRow(row));
 }
 
 QString ResultListModel::rowNote(int row) const {
@@ -117,32 +151,66 @@ QString ResultListModel::rowNote(int row) const {
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    QModelRoleData data(role);
+    multiData(index, data);
+    return data.data();
+}
+
+void ResultListModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
     if (m_plan == nullptr || !index.isValid() || index.row() >= m_rows || index.column() != 0) {
-        return {};
+        for (QModelRoleData& data : roleDataSpan) {
+            data.clearData();
+        }
+        return;
     }
-    const int row = index.row();
-    switch (role) {
-        case Qt::DisplayRole:
-            return rowCaption(row);
-        case Qt::DecorationRole: {
-            const int image = rowImage(row);
-            return image >= 0 ? QVariant(m_icons.icon(image)) : QVariant();
+    const RowPlace place = PlaceOfRow(index.row());
+    const QString* captioned = nullptr;
+    const auto caption = [&]() -> const QString& {
+        if (captioned == nullptr) {
+            captioned = &CaptionOf(place);
         }
-        case Qt::ToolTipRole: {
-            const QString note = rowNote(row);
-            return note.isEmpty() ? QVariant() : QVariant(note);
+        return *captioned;
+    };
+    const auto image = [&] {
+        // Only a current name's picture depends on the name.
+        return ImageOf(place, place.kind == NewNameRow ? QString() : caption());
+    };
+    for (QModelRoleData& data : roleDataSpan) {
+        switch (data.role()) {
+            case Qt::DisplayRole:
+                data.setData(caption());
+                break;
+            case Qt::DecorationRole: {
+                const int picture = image();
+                if (picture >= 0) {
+                    data.setData(m_icons.icon(picture));
+                } else {
+                    data.clearData();
+                }
+                break;
+            }
+            case Qt::ToolTipRole: {
+                const QString note = ForDisplay(FromUtf8(EntryReason(*m_plan, place.entry)));
+                if (note.isEmpty()) {
+                    data.clearData();
+                } else {
+                    data.setData(note);
+                }
+                break;
+            }
+            case RowKindRole:
+                data.setData(place.kind);
+                break;
+            case ImageIndexRole:
+                data.setData(image());
+                break;
+            case WarningRole:
+                data.setData(WarningOf(place));
+                break;
+            default:
+                data.clearData();
+                break;
         }
-        case RowKindRole:
-            return rowKind(row);
-        case ImageIndexRole:
-            return rowImage(row);
-        case WarningRole: {
-            const PlanEntry& e = m_plan->entry(entryOfRow(row));
-            return rowKind(row) == NewNameRow && e.result == Result::NotRun &&
-                   e.verdict == Verdict::WillFail;
-        }
-        default:
-            return {};
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <QStyledItemDelegate>
 
+#include <array>
+
+#include "ui/main/RowLook.h"
+
 namespace orvanta {
 
 // Draws each row of the list of names in the colours and font of its kind.
@@ -10,7 +14,10 @@ class RowDelegate final : public QStyledItemDelegate {
 public:
     explicit RowDelegate(QObject* parent = nullptr);
 
-    void setHighlightSources(bool on) { m_highlightSources = on; }
+    void setHighlightSources(bool on) {
+        m_highlightSources = on;
+        m_looksValid = false;
+    }
     bool highlightSources() const { return m_highlightSources; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -20,7 +27,20 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // The look of a row kind, worked out once per list font and option rather than per row.
+    const RowLook& LookOf(int kind, const QFont& listFont) const;
+    // The list's palette with the given text colour, kept for each colour in use, so that a
+    // row takes a shared copy instead of a palette of its own.
+    const QPalette& PaletteWithText(const QPalette& list, const QColor& text) const;
+
     bool m_highlightSources = true;
+    mutable bool m_looksValid = false;
+    mutable QFont m_looksFont;
+    mutable std::array<RowLook, 3> m_looks;  // current name, new name, name that stays
+    mutable std::array<QBrush, 3> m_backgrounds;
+    mutable qint64 m_palettesOf = 0;  // the list palette's cache key
+    mutable std::array<QPalette, 4> m_palettes;
+    mutable std::array<QColor, 4> m_paletteTexts;
 };
 
 }  // namespace orvanta
