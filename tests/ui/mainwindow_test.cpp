@@ -11,6 +11,8 @@
 
 #include "common/QtText.h"
 #include "engine/WorkState.h"
+#include "platform/PosixFileSystem.h"
+#include "support/FaultyFileSystem.h"
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
 #include "texts/MainWindowTexts.h"
@@ -18,6 +20,7 @@
 #include "ui/main/MainToolbar.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultListModel.h"
+#include "ui/main/ResultListView.h"
 #include "ui/main/SourceChooser.h"
 #include "ui/settings/Settings.h"
 
@@ -102,6 +105,7 @@ private slots:
     void failedRenamesAreReportedAndScrolledTo();
     void predictedFailuresAreMarkedBeforeTheRun();
     void namesAreListedInFileManagerOrder();
+    void listLetsGoOfNamesBeingReplaced();
     void databaseOfAnotherFolderIsToldWithItsFolder();
     void runRefusedWhenTheFolderWasSwapped();
     void runRefusedWhileAnotherRunHoldsTheFolder();
@@ -109,6 +113,29 @@ private slots:
     void loadPopupOpensUnderThePressedButton_data();
     void loadPopupOpensUnderThePressedButton();
 };
+
+// A folder loaded over a shown list: the list may paint while the new names load, and must
+// not read the names being replaced.
+void MainWindowTest::listLetsGoOfNamesBeingReplaced() {
+    PosixFileSystem real;
+    test::FaultyFileSystem faulty(real);
+    Fixture f;
+    f.folder.write("Щука.txt", "pike");
+    f.folder.write("plain.txt", "plain");
+    f.services.fileSystem = &faulty;
+    f.window = std::make_unique<MainWindow>(f.state, f.services);
+    f.window->show();
+    f.loadFolder();
+    QCOMPARE(f.window->model()->rowCount(), 3);
+    int rowsWhileListing = -1;
+    faulty.pauseAt(test::FaultyFileSystem::Kind::List, [&](int, const std::string&) {
+        rowsWhileListing = f.window->model()->rowCount();
+        f.window->listView()->viewport()->repaint();
+    });
+    f.window->loadFolder(FromUtf8(f.folder.path()));
+    QCOMPARE(rowsWhileListing, 0);
+    QCOMPARE(f.rows(), QStringList({"plain.txt", "Щука.txt", "Wuka.txt"}));
+}
 
 void MainWindowTest::startsWithThePromptAndNothingToRun() {
     Fixture f;

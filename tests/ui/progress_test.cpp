@@ -46,6 +46,19 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::Mou
     QApplication::sendEvent(widget, &event);
 }
 
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 class HookCounter {
 public:
     HookCounter() {
@@ -81,6 +94,7 @@ private slots:
     void countWithThousandsSeparator();
     void countAndGauge_data();
     void countAndGauge();
+    void countIsPaintedWheneverEventsRun();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
 
@@ -187,6 +201,28 @@ void ProgressTest::countAndGauge() {
     QCOMPARE(window->gauge()->text(), percent);
     QCOMPARE(window->countLabel()->text(), count);
     QCOMPARE(window->remaining(), total - steps);
+}
+
+// The count changes at every step but asks for a paint only once until it is painted; each
+// time events run, the latest count is painted.
+void ProgressTest::countIsPaintedWheneverEventsRun() {
+    // Five digits throughout: the label keeps its size.
+    ProgressWindow::begin(OwnerArea{}, nullptr, ProgressTitleKind::FixedLoading, 50000);
+    ProgressWindow* window = ProgressWindow::current();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    PaintCounter counter(window->countLabel());
+    for (int round = 1; round <= 3; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            window->countEntry();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, round);
+        QCOMPARE(window->countLabel()->count(), 50000 - round * 1000);
+    }
+    // Nothing changed, nothing painted.
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 3);
 }
 
 void ProgressTest::textsFollowTheLanguage_data() {

@@ -1,15 +1,69 @@
 #include <QAbstractItemModelTester>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include "engine/Plan.h"
 #include "texts/TextPair.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/ResultListModel.h"
+#include "ui/main/ResultListView.h"
 #include "ui/main/RowLook.h"
 
 using namespace orvanta;
 
 namespace {
+
+// As many rows as asked for, each showing its number.
+class NumberedRows final : public QAbstractListModel {
+public:
+    explicit NumberedRows(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row())) : QVariant();
+    }
+    void changed(int first, int last) { emit dataChanged(index(first), index(last)); }
+
+private:
+    int m_rows;
+};
+
+// A shown view of two million rows, 200 pixels high.
+struct BigList {
+    BigList() : model(2000000) {
+        view.setModel(&model);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.doItemsLayout();
+    }
+    int height() const { return view.rowHeight(); }
+    // The rows wholly in sight.
+    int fit() const { return view.viewport()->height() / height(); }
+    int topRow() const { return view.indexAt(QPoint(1, 0)).row(); }
+
+    NumberedRows model;
+    ResultListView view;
+};
+
+// Counts the paints of a widget and joins their regions.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
 
 // A conversion plan as a preview leaves it: a name that stays, one to rename, one that will
 // fail.
@@ -35,9 +89,17 @@ private slots:
     void rowsAreComputedFromThePlan();
     void resultsRefreshOnlyTheirRows();
     void restorePlanHasTwoRowsPerRecord();
+    void captionsHandedOutStayAsTheyWere();
     void rowLook_data();
     void rowLook();
     void iconsAreLookedUpOncePerExtension();
+    void viewPlacesRowsByTheirNumber();
+    void viewScrollsToAnyRow_data();
+    void viewScrollsToAnyRow();
+    void viewKeys_data();
+    void viewKeys();
+    void viewClickSelectsTheRowUnderTheMouse();
+    void viewRepaintsOnlyChangedRowsInSight();
 };
 
 void ResultListTest::rowsAreComputedFromThePlan() {
@@ -117,6 +179,32 @@ void ResultListTest::restorePlanHasTwoRowsPerRecord() {
     QCOMPARE(model.index(3).data(ResultListModel::RowKindRole).toInt(), 1);
 }
 
+// Captions are decoded into buffers that the model keeps; one handed out must never change
+// when later rows are read.
+void ResultListTest::captionsHandedOutStayAsTheyWere() {
+    FileIconList icons;
+    ResultListModel model(icons);
+    Plan plan = ConversionPlan();
+    plan.add("Ёлка.txt").verdict = Verdict::Rename;
+    plan.entry(3).baseLength = static_cast<std::uint16_t>(std::string("Ёлка").size());
+    model.setPlan(&plan);
+    QList<QVariant> held;
+    QStringList texts;
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            held << model.index(row).data();
+            texts << model.index(row).data().toString();
+            model.index(row).data(Qt::DecorationRole);
+        }
+    }
+    const QStringList expected = {"plain.txt", "Щука.txt", "Wuka.txt", "Жуки.txt",
+                                  "Zhuki.txt", "Ёлка.txt", "Jolka.txt"};
+    QCOMPARE(texts, expected + expected);
+    for (int i = 0; i < held.size(); ++i) {
+        QCOMPARE(held[i].toString(), texts[i]);
+    }
+}
+
 void ResultListTest::rowLook_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("highlight");
@@ -157,6 +245,117 @@ void ResultListTest::iconsAreLookedUpOncePerExtension() {
     QCOMPARE(icons.size(), size);
     QCOMPARE(icons.indexForFile(u"noextension"), icons.indexForFile(u".profile"));
     QVERIFY(icons.indexForFile(u"x.pdf") >= 0);
+}
+
+void ResultListTest::viewPlacesRowsByTheirNumber() {
+    BigList list;
+    const int h = list.height();
+    QVERIFY(h > 0);
+    // Scrolling goes row by row: the range ends with the last row at the bottom.
+    QCOMPARE(list.view.verticalScrollBar()->maximum(), 2000000 - list.fit());
+    list.view.verticalScrollBar()->setValue(1234567);
+    const QModelIndex row = list.model.index(1234570);
+    QCOMPARE(list.view.visualRect(row), QRect(0, 3 * h, list.view.viewport()->width(), h));
+    QCOMPARE(list.view.indexAt(QPoint(5, 3 * h)), row);
+    QCOMPARE(list.view.indexAt(QPoint(5, 4 * h - 1)), row);
+    QCOMPARE(list.topRow(), 1234567);
+    // Below the last row there is none.
+    list.view.scrollToBottom();
+    QCOMPARE(list.view.indexAt(QPoint(5, list.fit() * h - 1)).row(), 1999999);
+    QVERIFY(!list.view.indexAt(QPoint(5, list.fit() * h)).isValid());
+    QVERIFY(!list.view.visualRect(QModelIndex()).isValid());
+}
+
+void ResultListTest::viewScrollsToAnyRow_data() {
+    QTest::addColumn<int>("start");  // the top row before
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("hint");
+    QTest::addColumn<int>("top");  // the top row after; -1: row - fit + 1, -2: row - fit / 2
+    QTest::newRow("in sight stays") << 100 << 102 << int(QAbstractItemView::EnsureVisible) << 100;
+    QTest::newRow("above comes to the top")
+        << 100 << 50 << int(QAbstractItemView::EnsureVisible) << 50;
+    QTest::newRow("below comes to the bottom")
+        << 100 << 1500000 << int(QAbstractItemView::EnsureVisible) << -1;
+    QTest::newRow("at the top") << 0 << 1999000 << int(QAbstractItemView::PositionAtTop) << 1999000;
+    QTest::newRow("at the bottom") << 0 << 777777 << int(QAbstractItemView::PositionAtBottom) << -1;
+    QTest::newRow("at the centre") << 0 << 777777 << int(QAbstractItemView::PositionAtCenter) << -2;
+    QTest::newRow("the last row") << 0 << 1999999 << int(QAbstractItemView::PositionAtTop) << -1;
+}
+
+void ResultListTest::viewScrollsToAnyRow() {
+    QFETCH(int, start);
+    QFETCH(int, row);
+    QFETCH(int, hint);
+    QFETCH(int, top);
+    BigList list;
+    list.view.verticalScrollBar()->setValue(start);
+    list.view.scrollTo(list.model.index(row), static_cast<QAbstractItemView::ScrollHint>(hint));
+    const int expected = top == -1 ? row - list.fit() + 1 : top == -2 ? row - list.fit() / 2 : top;
+    QCOMPARE(list.topRow(), expected);
+    QVERIFY(list.view.viewport()->rect().contains(list.view.visualRect(list.model.index(row))));
+}
+
+void ResultListTest::viewKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");  // -1: from + a page, -2: from - a page
+    QTest::newRow("down") << 10 << int(Qt::Key_Down) << 11;
+    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 9;
+    QTest::newRow("up at the first row") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("down at the last row") << 1999999 << int(Qt::Key_Down) << 1999999;
+    QTest::newRow("page down") << 10 << int(Qt::Key_PageDown) << -1;
+    QTest::newRow("page up") << 1000 << int(Qt::Key_PageUp) << -2;
+    QTest::newRow("page up near the top") << 2 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("end") << 10 << int(Qt::Key_End) << 1999999;
+    QTest::newRow("home") << 1500000 << int(Qt::Key_Home) << 0;
+}
+
+void ResultListTest::viewKeys() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    BigList list;
+    list.view.setFocus();
+    list.view.setCurrentIndex(list.model.index(from));
+    QTest::keyClick(&list.view, static_cast<Qt::Key>(key));
+    const int page = list.fit() - 1;
+    const int expected = to == -1 ? from + page : to == -2 ? from - page : to;
+    QCOMPARE(list.view.currentIndex().row(), expected);
+    // The new current row is in sight.
+    QVERIFY(list.view.viewport()->rect().contains(list.view.visualRect(list.view.currentIndex())));
+}
+
+void ResultListTest::viewClickSelectsTheRowUnderTheMouse() {
+    BigList list;
+    list.view.verticalScrollBar()->setValue(500000);
+    const QPoint third(10, 2 * list.height() + list.height() / 2);
+    QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(list.view.currentIndex().row(), 500002);
+    const QModelIndexList selected = list.view.selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().row(), 500002);
+}
+
+// Results come in batches of many rows while a run goes: only the changed rows in sight are
+// painted again.
+void ResultListTest::viewRepaintsOnlyChangedRowsInSight() {
+    BigList list;
+    list.view.verticalScrollBar()->setValue(1000);
+    QCoreApplication::processEvents();
+    PaintWatch watch(list.view.viewport());
+    list.model.changed(0, 999);
+    list.model.changed(1000 + list.fit() + 1, 1999999);
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.paints, 0);
+
+    list.model.changed(0, 1001);
+    QCoreApplication::processEvents();
+    QCOMPARE(watch.paints, 1);
+    const QRect first = list.view.visualRect(list.model.index(1000));
+    const QRect second = list.view.visualRect(list.model.index(1001));
+    QVERIFY(watch.painted.contains(first));
+    QVERIFY(watch.painted.contains(second));
+    QVERIFY(!watch.painted.intersects(list.view.visualRect(list.model.index(1003))));
 }
 
 QTEST_MAIN(ResultListTest)

@@ -517,6 +517,8 @@ void MainWindow::loadFolder(const QString& folder) {
     if (!BeginBusy()) {
         return;
     }
+    // The list lets go of the names before they are replaced: it may paint while they load.
+    m_model->clear();
     m_loaded.clear();
     // The window keeps painting during a long listing, but takes no command until it ends.
     setEnabled(false);
@@ -548,6 +550,7 @@ void MainWindow::loadFiles(const QStringList& files) {
     for (const QString& file : files) {
         paths.push_back(ToUtf8(file));
     }
+    m_model->clear();
     const LoadProblem problem = LoadFiles(*m_services.fileSystem, paths, m_loaded);
     if (problem) {
         m_services.prompter->tell(problem.message(), MessageKind::Error);
@@ -567,6 +570,7 @@ void MainWindow::loadDatabase(const QString& path) {
     // The path label shows the database's folder at once, whatever the load finds.
     m_state.workingFolder = m_loadedFrom + (m_loadedFrom.ends_with('/') ? "" : "/");
     RefreshPathLabel();
+    m_model->clear();
     if (LoadDatabase(*m_services.fileSystem, m_state.databasePath, m_loaded, *m_context) ==
         DatabaseLoadStatus::Loaded) {
         ShowLoaded(QStringLiteral("1"));
