@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/ProgramFonts.h"
 #include "common/QtText.h"
@@ -59,6 +60,7 @@ public:
     }
     void restart() {
         m_longestTick = m_longestPaint = m_longestTickEnd = 0;
+        m_longGaps.clear();
         m_paints = 0;
         m_phase.start();
         m_sinceTick.start();
@@ -68,6 +70,8 @@ public:
     qint64 longestTick() const { return m_longestTick; }
     // When the longest time without events ended, from the start of the phase.
     qint64 longestTickEnd() const { return m_longestTickEnd; }
+    // Every time without events of 100 ms or more, as "length@end" in ms.
+    std::string longGaps() const { return m_longGaps.empty() ? "none" : m_longGaps; }
     qint64 longestPaint() const { return m_longestPaint; }
     int paints() const { return m_paints; }
 
@@ -96,6 +100,10 @@ private:
             m_longestTick = m_sinceTick.elapsed();
             m_longestTickEnd = m_phase.elapsed();
         }
+        if (m_sinceTick.isValid() && m_sinceTick.elapsed() >= 100) {
+            m_longGaps += (m_longGaps.empty() ? "" : " ") + std::to_string(m_sinceTick.elapsed()) +
+                          "@" + std::to_string(m_phase.elapsed());
+        }
         m_sinceTick.start();
     }
 
@@ -106,6 +114,7 @@ private:
     const QWidget* m_window = nullptr;
     qint64 m_longestTick = 0;
     qint64 m_longestTickEnd = 0;
+    std::string m_longGaps;
     qint64 m_longestPaint = 0;
     int m_paints = 0;
 };
@@ -182,31 +191,27 @@ int main(int argc, char** argv) {
         watch = std::make_unique<Responsiveness>();
         watch->restart();
     }
+    const auto tell = [&watch](const char* phase, qint64 ms) {
+        if (watch) {
+            std::fprintf(stderr,
+                         "%s: %lld ms; longest without events %lld ms (ending at %lld ms), "
+                         "100 ms or more: %s; longest between progress paints %lld ms (%d "
+                         "paints)\n",
+                         phase, static_cast<long long>(ms),
+                         static_cast<long long>(watch->longestTick()),
+                         static_cast<long long>(watch->longestTickEnd()), watch->longGaps().c_str(),
+                         static_cast<long long>(watch->longestPaint()), watch->paints());
+            watch->restart();
+        }
+    };
     QElapsedTimer clock;
     clock.start();
     window.openFolder();
-    const qint64 loaded = clock.restart();
-    if (watch) {
-        std::fprintf(
-            stderr,
-            "load and preview: %lld ms, longest without events %lld ms (ending at %lld ms), "
-            "longest between progress paints %lld ms (%d paints)\n",
-            static_cast<long long>(loaded), static_cast<long long>(watch->longestTick()),
-            static_cast<long long>(watch->longestTickEnd()),
-            static_cast<long long>(watch->longestPaint()), watch->paints());
-        watch->restart();
-    }
+    QCoreApplication::processEvents();
+    tell("load and preview", clock.restart());
     window.go();
     QCoreApplication::processEvents();
-    const qint64 ran = clock.restart();
-    if (watch) {
-        std::fprintf(stderr,
-                     "run: %lld ms, longest without events %lld ms (ending at %lld ms), longest "
-                     "between progress paints %lld ms (%d paints)\n",
-                     static_cast<long long>(ran), static_cast<long long>(watch->longestTick()),
-                     static_cast<long long>(watch->longestTickEnd()),
-                     static_cast<long long>(watch->longestPaint()), watch->paints());
-    }
+    tell("run", clock.restart());
     ScrollBench(window, scrolls);
     const auto counts = window.loaded().plan.counts();
     return counts.failed == 0 && counts.renamed > 0 && !state.listPending ? 0 : 1;
