@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,7 +30,6 @@
 #include "ui/dialogs/WindowProgressSink.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultListModel.h"
-#include "ui/main/ResultListView.h"
 #include "ui/main/SourceChooser.h"
 
 namespace {
@@ -121,7 +121,7 @@ private:
 
 // Scrolls to rows spread evenly over the list, painting the list each time.
 void ScrollBench(orvanta::MainWindow& window, int scrolls) {
-    orvanta::ResultListView* list = window.listView();
+    QListView* list = window.listView();
     const int rows = window.model()->rowCount();
     if (rows == 0 || scrolls <= 0) {
         return;

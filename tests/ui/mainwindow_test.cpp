@@ -20,7 +20,6 @@
 #include "ui/main/MainToolbar.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultListModel.h"
-#include "ui/main/ResultListView.h"
 #include "ui/main/SourceChooser.h"
 #include "ui/settings/Settings.h"
 

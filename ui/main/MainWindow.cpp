@@ -347,6 +347,8 @@ void MainWindow::BuildBody(QWidget* body) {
     m_delegate->setHighlightSources(m_state.options.line);
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
+    // Every row has the same height: the list lays out 100,000 rows at once.
+    m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setFont(ListFont());

@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QListView;
 class QMenu;
 class QMenuBar;
 class QStackedWidget;
@@ -22,7 +23,6 @@ namespace orvanta {
 class MainStatusBar;
 class MainToolbar;
 class ResultListModel;
-class ResultListView;
 class RowDelegate;
 class SourceChooser;
 
@@ -68,7 +68,7 @@ public:
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
-    ResultListView* listView() const { return m_list; }
+    QListView* listView() const { return m_list; }
     MainStatusBar* statusBarWidget() const { return m_status; }
     MainToolbar* toolbar() const { return m_toolbar; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -116,7 +116,7 @@ private:
     MainToolbar* m_toolbar = nullptr;
     QStackedWidget* m_work = nullptr;
     QLabel* m_prompt = nullptr;
-    ResultListView* m_list = nullptr;
+    QListView* m_list = nullptr;
     ResultListModel* m_model = nullptr;
     RowDelegate* m_delegate = nullptr;
     MainStatusBar* m_status = nullptr;

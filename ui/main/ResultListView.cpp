@@ -20,8 +20,8 @@ int ClampToInt(qint64 value) {
 
 }  // namespace
 
-ResultListView::ResultListView(QWidget* parent) : QAbstractItemView(parent) {
-    setSelectionMode(SingleSelection);
+ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
+    setUniformItemSizes(true);
 }
 
 int ResultListView::RowCount() const {
@@ -172,7 +172,12 @@ void ResultListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void ResultListView::reset() {
     m_rowHeight = -1;
     m_hoverRow = -1;
-    QAbstractItemView::reset();
+    QListView::reset();
+}
+
+void ResultListView::doItemsLayout() {
+    // Only the scroll range and the paint: there is no layout to keep.
+    QAbstractItemView::doItemsLayout();
 }
 
 void ResultListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -205,15 +210,13 @@ void ResultListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
 
 void ResultListView::rowsInserted(const QModelIndex& parent, int start, int end) {
     m_rowHeight = -1;
-    scheduleDelayedItemsLayout();
-    QAbstractItemView::rowsInserted(parent, start, end);
+    QListView::rowsInserted(parent, start, end);
 }
 
 void ResultListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
-    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    QListView::rowsAboutToBeRemoved(parent, start, end);
     m_rowHeight = -1;
     m_hoverRow = -1;
-    scheduleDelayedItemsLayout();
 }
 
 void ResultListView::updateGeometries() {
@@ -239,16 +242,6 @@ void ResultListView::updateGeometries() {
     horizontal->setPageStep(area.width());
     horizontal->setRange(0, rows == 0 ? 0 : std::max(0, ContentWidth() - area.width()));
     QAbstractItemView::updateGeometries();
-}
-
-void ResultListView::initViewItemOption(QStyleOptionViewItem* option) const {
-    QAbstractItemView::initViewItemOption(option);
-    if (!iconSize().isValid()) {
-        const int size = style()->pixelMetric(QStyle::PM_ListViewIconSize, nullptr, this);
-        option->decorationSize = QSize(size, size);
-    }
-    option->decorationPosition = QStyleOptionViewItem::Left;
-    option->viewItemPosition = QStyleOptionViewItem::OnlyOne;
 }
 
 QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifiers /*modifiers*/) {
@@ -429,7 +422,7 @@ bool ResultListView::viewportEvent(QEvent* event) {
         default:
             break;
     }
-    return QAbstractItemView::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }
 
 void ResultListView::changeEvent(QEvent* event) {
@@ -437,7 +430,7 @@ void ResultListView::changeEvent(QEvent* event) {
         m_rowHeight = -1;
         scheduleDelayedItemsLayout();
     }
-    QAbstractItemView::changeEvent(event);
+    QListView::changeEvent(event);
 }
 
 }  // namespace orvanta

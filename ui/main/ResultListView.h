@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QAbstractItemView>
+#include <QListView>
 
 namespace orvanta {
 
-// The list of names: one column of rows that all have the height of the first, each as wide as
-// the view. Every place is computed from a row's number, so the view keeps nothing per row and
-// a change of results repaints only the rows in sight: a list of a million names lays out,
-// scrolls and refreshes as fast as one of ten.
-class ResultListView final : public QAbstractItemView {
+// The list of names: a list view whose rows all have the height of the first, each as wide as
+// the view. Every place is computed from a row's number instead of the list view's own layout,
+// which keeps two numbers per row and lays out every row again after any change of data: so
+// the view keeps nothing per row and a change of results repaints only the rows in sight, and
+// a list of a million names lays out, scrolls and refreshes as fast as one of ten. It looks
+// and behaves as the plain list view (keys, clicks, scrolling, accessibility).
+class ResultListView final : public QListView {
     Q_OBJECT
 public:
     explicit ResultListView(QWidget* parent = nullptr);
@@ -17,6 +19,7 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
     void reset() override;
+    void doItemsLayout() override;
 
     // The height of every row; 0 while the list is empty.
     int rowHeight() const;
@@ -27,7 +30,6 @@ protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void updateGeometries() override;
-    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
