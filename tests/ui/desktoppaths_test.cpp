@@ -207,19 +207,17 @@ void DesktopPathsTest::startUpArgumentsLoad_data() {
     QTest::addColumn<QString>("folder");    // the working folder shown after the load
     QTest::addColumn<QStringList>("told");
 
-    QTest::newRow("a folder, relative") << "@2" << QStringList{"."} << 0
-                                        << QStringList{"Жуки.txt", "Zhuki.txt"} << "@2"
-                                        << QStringList{};
+    QTest::newRow("a folder, relative")
+        << "@2" << QStringList{"."} << 0 << QStringList{"Жуки.txt", "Zhuki.txt"} << "@2"
+        << QStringList{};
     QTest::newRow("files of one folder")
         << "@1" << QStringList{"Щука.txt", "@1plain.txt"} << 0
         << QStringList{"plain.txt", "Щука.txt", "Wuka.txt"} << "@1" << QStringList{};
-    QTest::newRow("a name database") << "/" << QStringList{"@rOrvanta.vesk"} << 1
-                                     << QStringList{"Zhuki.txt", "Жуки.txt", "Wuka.txt",
-                                                    "Щука.txt"}
-                                     << "@r" << QStringList{};
-    QTest::newRow("a missing file")
-        << "@1" << QStringList{"Нет.txt"} << 0 << QStringList{} << ""
-        << QStringList{"@1Нет.txt: No such file or directory"};
+    QTest::newRow("a name database")
+        << "/" << QStringList{"@rOrvanta.vesk"} << 1
+        << QStringList{"Zhuki.txt", "Жуки.txt", "Wuka.txt", "Щука.txt"} << "@r" << QStringList{};
+    QTest::newRow("a missing file") << "@1" << QStringList{"Нет.txt"} << 0 << QStringList{} << ""
+                                    << QStringList{"@1Нет.txt: No such file or directory"};
     QTest::newRow("files of two folders")
         << "/" << QStringList{"@1Щука.txt", "@2Жуки.txt"} << 0 << QStringList{} << ""
         << QStringList{"The files must all lie in one folder."};
@@ -391,10 +389,9 @@ void DesktopPathsTest::dropsLoad_data() {
     QTest::newRow("files of two folders")
         << QStringList{"@1Щука.txt", "@2Жуки.txt"} << 0 << QStringList{}
         << QStringList{"The files must all lie in one folder."};
-    QTest::newRow("a name database") << QStringList{"@rOrvanta.vesk"} << 1
-                                     << QStringList{"Zhuki.txt", "Жуки.txt", "Wuka.txt",
-                                                    "Щука.txt"}
-                                     << QStringList{};
+    QTest::newRow("a name database")
+        << QStringList{"@rOrvanta.vesk"} << 1
+        << QStringList{"Zhuki.txt", "Жуки.txt", "Wuka.txt", "Щука.txt"} << QStringList{};
 }
 
 void DesktopPathsTest::dropsLoad() {

@@ -28,8 +28,7 @@ using namespace orvanta;
 namespace {
 
 const QStringList kPaths = {QStringLiteral("/home/user/Документы/Щука.txt"),
-                            QStringLiteral("/home/user/a name\nwith a break"),
-                            QStringLiteral("/")};
+                            QStringLiteral("/home/user/a name\nwith a break"), QStringLiteral("/")};
 
 QByteArray Header(quint32 length, char version = 1) {
     QByteArray header("OrvPaths", 8);
@@ -184,8 +183,8 @@ void HandoffTest::pathsGoFromAClientToTheServer() {
     QVERIFY(s.listening);
     QVERIFY(s.server.isListening());
     const QString socket = s.socket();
-    auto result = std::async(std::launch::async,
-                             [socket] { return HandPathsOver(socket, kPaths, 1000); });
+    auto result =
+        std::async(std::launch::async, [socket] { return HandPathsOver(socket, kPaths, 1000); });
     QCOMPARE(Await(result), HandoffResult::Delivered);
     QTRY_COMPARE(s.received.size(), 1);
     QCOMPARE(s.received.front().front().toStringList(), kPaths);
@@ -206,9 +205,8 @@ void HandoffTest::malformedMessageIsAnsweredAndForgotten() {
     Served s;
     const std::string socket = s.socketBytes();
     const QByteArray good = EncodeHandoff({QStringLiteral("/a")});
-    for (const QByteArray& bytes :
-         {Message(QByteArray("relative\0", 9)), good + QByteArray("more"),
-          Header(4 * 1024 * 1024 + 1), QByteArray("OrvPathz") + good}) {
+    for (const QByteArray& bytes : {Message(QByteArray("relative\0", 9)), good + QByteArray("more"),
+                                    Header(4 * 1024 * 1024 + 1), QByteArray("OrvPathz") + good}) {
         auto answer = std::async(std::launch::async, [&] { return RawExchange(socket, bytes); });
         QCOMPARE(Await(answer), std::string("R"));
     }
@@ -289,8 +287,8 @@ void HandoffTest::secondStartWaitsForAServerThatIsLate() {
     const QString socket = FromUtf8(folder.path()) + QStringLiteral("late.socket");
     QElapsedTimer timer;
     timer.start();
-    auto result = std::async(std::launch::async,
-                             [socket] { return HandPathsOver(socket, kPaths, 3000); });
+    auto result =
+        std::async(std::launch::async, [socket] { return HandPathsOver(socket, kPaths, 3000); });
     QTest::qWait(400);
     HandoffServer server;
     QSignalSpy received(&server, &HandoffServer::pathsReceived);
@@ -347,8 +345,8 @@ void HandoffTest::staleSocketIsReplaced() {
     HandoffServer server;
     QSignalSpy received(&server, &HandoffServer::pathsReceived);
     QVERIFY(server.listen(FromUtf8(path)));
-    auto result = std::async(std::launch::async,
-                             [&] { return HandPathsOver(FromUtf8(path), kPaths, 1000); });
+    auto result =
+        std::async(std::launch::async, [&] { return HandPathsOver(FromUtf8(path), kPaths, 1000); });
     QCOMPARE(Await(result), HandoffResult::Delivered);
     QTRY_COMPARE(received.size(), 1);
 }
