@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include <QDir>
 #include <memory>
 
 #include "common/Application.h"
@@ -16,6 +17,10 @@
 #include "ui/dialogs/DialogPrompter.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/WindowProgressSink.h"
+#include "ui/handoff/HandoffClient.h"
+#include "ui/handoff/HandoffServer.h"
+#include "ui/handoff/PathDelivery.h"
+#include "ui/main/DesktopPaths.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MenuPictures.h"
 #include "ui/main/SourceChooser.h"
@@ -31,6 +36,8 @@ namespace {
 
 constexpr char kInstanceName[] = "One_Instalation_Program_Orvanta_25_August_2011";
 constexpr unsigned kInstanceSize = 32;
+// How long a second start waits for a running copy that has not begun to listen yet.
+constexpr int kHandoffPatienceMs = 3000;
 
 }  // namespace
 
@@ -44,10 +51,19 @@ int RunOrvanta(int argc, char** argv) {
     state.productName = "Orvanta";
     application.setApplicationName(FromUtf8(state.productName));
 
+    const QStringList paths =
+        PathsFromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    const QString handoffSocket = HandoffSocketPath(QString::fromLatin1(kInstanceName));
     switch (CheckSingleInstance(kInstanceName, kInstanceSize)) {
         case InstanceCheck::Only:
             break;
         case InstanceCheck::AlreadyRunning:
+            // Paths go to the running copy; without them, or when it cannot take them, the
+            // user is told that it runs.
+            if (!paths.isEmpty() && HandPathsOver(handoffSocket, paths, kHandoffPatienceMs) ==
+                                        HandoffResult::Delivered) {
+                return 0;
+            }
             AlreadyRunningWindow::showUntilClosed(FromUtf8(state.productName));
             return 0;
         case InstanceCheck::IncorrectParameter:
@@ -59,6 +75,16 @@ int RunOrvanta(int argc, char** argv) {
                                 MessageKind::Error);
             return 1;
     }
+
+    // Listens at once, so that a second start soon after this one is kept waiting only
+    // briefly; what it hands over waits for the main window. Without the socket, a second
+    // start shows the "already running" window.
+    PathDelivery delivery;
+    delivery.deliver(paths, false);
+    HandoffServer handoff;
+    QObject::connect(&handoff, &HandoffServer::pathsReceived, &delivery,
+                     [&delivery](const QStringList& handed) { delivery.deliver(handed, true); });
+    handoff.listen(handoffSocket);
 
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
@@ -102,6 +128,8 @@ int RunOrvanta(int argc, char** argv) {
     window->show();
     window->raise();
     window->activateWindow();
+    // A load's progress and messages would be hidden under the splash window.
+    delivery.setWindow(window.get(), [&services] { services.firstActivated(); });
     const int status = application.exec();
     window.reset();
     return status;

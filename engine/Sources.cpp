@@ -158,9 +158,16 @@ LoadProblem LoadPaths(FileSystem& fs, const std::vector<std::string>& paths, Loa
     if (paths.size() == 1) {
         // A single path that opens as a folder is that folder, opened once.
         std::unique_ptr<Folder> folder;
-        if (Folder::Open(fs, paths[0], folder) == 0) {
+        const SysError error = Folder::Open(fs, paths[0], folder);
+        if (error == 0) {
             return ListInto(std::move(folder), out, false, pump);
         }
+        LoadProblem problem = LoadFiles(fs, paths, out);
+        // A folder given alone that cannot be opened is told as such, with the reason.
+        if (problem.kind == LoadProblem::Kind::FolderAmongFiles) {
+            problem = {LoadProblem::Kind::CannotOpenFolder, paths[0], error};
+        }
+        return problem;
     }
     return LoadFiles(fs, paths, out);
 }

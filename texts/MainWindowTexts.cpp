@@ -80,6 +80,9 @@ const TextPair WorkHint = {" number of files for %s |", " количество �
 
 const TextPair ClearListQuestion = {PENDING_EN "\r\r" CLEAR_EN, PENDING_RU "\r\r" CLEAR_RU};
 const TextPair CloseQuestion = {PENDING_EN "\r" CLOSE_EN, PENDING_RU "\r" CLOSE_RU};
+const TextPair PathsRefusedBusy = {
+    "The program is busy, so nothing was loaded.\rTry again when the current work is done.",
+    "Программа занята, поэтому ничего не загружено.\rПовторите, когда текущая работа закончится."};
 
 }  // namespace orvanta::texts::mainwin
 

@@ -73,6 +73,9 @@ inline constexpr char StatusDash[] = " - ";
 // quotes.
 extern const TextPair ClearListQuestion;
 extern const TextPair CloseQuestion;
+// Paths from the desktop (arguments, a second start, a drop) that came during a run or while
+// a dialog is open.
+extern const TextPair PathsRefusedBusy;
 
 }  // namespace orvanta::texts::mainwin
 

@@ -167,6 +167,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(mainwin::WorkHint, ControlHint),
             TEXT(mainwin::ClearListQuestion, Message),
             TEXT(mainwin::CloseQuestion, Message),
+            TEXT(mainwin::PathsRefusedBusy, Message),
             TEXT(opendlg::Title, Message),
             TEXT(opendlg::Filter, Message),
             TEXT(opendlg::FileTypeLabel, Message),

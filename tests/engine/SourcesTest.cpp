@@ -128,6 +128,17 @@ TEST_F(Sources, SinglePathIsAFolderOrAFile) {
     EXPECT_FALSE(loaded.listed);
 }
 
+// A folder given alone that cannot be opened is not mistaken for a folder among files.
+TEST_F(Sources, SingleFolderThatCannotBeOpenedSaysWhy) {
+    folder.makeFolder("Папка");
+    fs.failAt(FaultyFileSystem::Kind::Open, 1, EACCES);
+    const LoadProblem problem = LoadPaths(fs, {folder.path() + "Папка"}, loaded);
+    EXPECT_EQ(problem.kind, LoadProblem::Kind::CannotOpenFolder);
+    EXPECT_EQ(problem.message(),
+              "The folder «" + folder.path() + "Папка» could not be opened:\rPermission denied");
+    EXPECT_FALSE(loaded.folder);
+}
+
 struct ProblemCase {
     const char* label;
     std::vector<std::string> paths;  // "@" stands for the folder's path

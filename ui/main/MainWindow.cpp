@@ -1,8 +1,11 @@
 #include "ui/main/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +38,7 @@
 #include "texts/TextFormat.h"
 #include "texts/Texts.h"
 #include "ui/controls/ProgramCursors.h"
+#include "ui/main/DesktopPaths.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
@@ -200,6 +204,7 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
 
     SetCommandsEnabled(false);
     SetCursorSlot(this, CursorSlot::Arrow);
+    setAcceptDrops(true);
 
     applyLanguage();
     m_status->showHint({});
@@ -582,6 +587,66 @@ void MainWindow::loadDatabase(const QString& path) {
     EndBusy();
 }
 
+void MainWindow::loadPaths(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        return;
+    }
+    // A dialog open now (a question of an earlier load among them) is answered first.
+    if (m_busy || QApplication::activeModalWidget() != nullptr) {
+        TellBusy();
+        return;
+    }
+    const bool database = paths.size() == 1 && IsNameDatabase(paths.front());
+    const WorkMode mode = database ? WorkMode::Restore : WorkMode::Conversion;
+    if (m_state.workMode != mode) {
+        switchMode();
+        if (m_state.workMode != mode) {
+            return;
+        }
+    } else if (!clearList()) {
+        return;
+    }
+    if (database) {
+        loadDatabase(paths.front());
+    } else {
+        LoadConversionPaths(paths);
+    }
+}
+
+// The engine tells a folder from files, as orvanta-cli does; the window loads either as
+// Folder... and File(s)... do.
+void MainWindow::LoadConversionPaths(const QStringList& paths) {
+    if (!BeginBusy()) {
+        return;
+    }
+    std::vector<std::string> list;
+    list.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths) {
+        list.push_back(ToUtf8(path));
+    }
+    setEnabled(false);
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    const LoadProblem problem = LoadPaths(*m_services.fileSystem, list, m_loaded, [&] {
+        if (sincePaint.elapsed() >= kListingRepaintMs) {
+            QCoreApplication::processEvents();
+            sincePaint.restart();
+        }
+    });
+    setEnabled(true);
+    if (problem) {
+        m_services.prompter->tell(problem.message(), MessageKind::Error);
+    } else {
+        m_loadedFrom = m_loaded.listed ? list.front() : ToUtf8(FolderOf(paths.front()));
+        ShowLoaded({});
+    }
+    EndBusy();
+}
+
+void MainWindow::TellBusy() {
+    m_services.prompter->tell(Tr(texts::mainwin::PathsRefusedBusy), MessageKind::Information);
+}
+
 // Shows what was loaded: a conversion's preview first works out every new name.
 void MainWindow::ShowLoaded(const QString& total) {
     m_state.workingFolder = m_loaded.folder->path();
@@ -722,6 +787,37 @@ void MainWindow::FirstActivation() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     RefreshPathLabel();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    QStringList paths;
+    if (DroppedPaths(event->mimeData(), paths)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    if (!DroppedPaths(event->mimeData(), paths)) {
+        event->ignore();
+        return;
+    }
+    const bool busy = m_busy || QApplication::activeModalWidget() != nullptr;
+    if (busy) {
+        event->ignore();
+    } else {
+        event->acceptProposedAction();
+    }
+    // After the drop has returned: the file manager waits for it to end, and a load may ask.
+    QTimer::singleShot(0, this, [this, busy, paths] {
+        if (busy) {
+            TellBusy();
+        } else {
+            loadPaths(paths);
+        }
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -65,6 +65,11 @@ public:
     void loadDatabase(const QString& path);
     // ClearList: asks first while a list is pending; false when the user keeps the list.
     bool clearList();
+    // Loads paths from the desktop (start-up arguments, a second start, a drop) as those
+    // commands would: one name database in restoring mode, a folder or files of one folder in
+    // conversion mode, switching the mode first when needed (which asks while a list is
+    // pending). Refused with a message during a run or while a dialog is open.
+    void loadPaths(const QStringList& paths);
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
@@ -84,6 +89,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -99,6 +106,8 @@ private:
     bool BeginBusy();
     void EndBusy();
     QString Caption() const;
+    void LoadConversionPaths(const QStringList& paths);
+    void TellBusy();
 
     WorkState& m_state;
     MainWindowServices m_services;

@@ -1,0 +1,25 @@
+#pragma once
+
+// Paths the desktop gives the program: the start-up arguments and what a file manager drops.
+
+#include <QString>
+#include <QStringList>
+
+class QMimeData;
+
+namespace orvanta {
+
+// The start-up arguments as absolute paths: relative ones are taken from workingFolder, and
+// file URLs (which some file managers pass) become their paths. Every argument is a path.
+QStringList PathsFromArguments(const QStringList& arguments, const QString& workingFolder);
+
+// The local paths of a drop. False when it carries no URL, or any URL that is not a local
+// file's: such a drop is not taken at all.
+bool DroppedPaths(const QMimeData* data, QStringList& paths);
+
+// Whether path names a name database, to be restored from rather than converted: its first
+// bytes are a name database's header, or it is a file whose name ends with ".vesk" (so that a
+// database damaged at its start is told as such, not listed as a file to convert).
+bool IsNameDatabase(const QString& path);
+
+}  // namespace orvanta
