@@ -2,7 +2,7 @@
 
 namespace orvanta::utf8 {
 
-bool Decode(std::string_view text, std::size_t& pos, char32_t& cp) {
+bool DecodeLonger(std::string_view text, std::size_t& pos, char32_t& cp) {
     const std::size_t n = text.size();
     if (pos >= n) {
         return false;
