@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -268,7 +269,7 @@ QModelIndex FolderTreeModel::findChildFolder(const QModelIndex& parent, const QS
         m_revealed.insert(path);
     }
     m_source.index(path);
-    Sync(node);
+    SyncSoon(node);
     return find();
 }
 
@@ -294,7 +295,7 @@ void FolderTreeModel::RequestListing(Node* node) {
         m_source.fetchMore(source);
     }
     // What the source knows already (the same folder shown under another place) shows now.
-    Sync(node);
+    SyncSoon(node);
 }
 
 void FolderTreeModel::SourceChanged(const QModelIndex& sourceParent) {
@@ -313,13 +314,35 @@ void FolderTreeModel::SourceFolderChanged(const QString& path) {
 void FolderTreeModel::SyncPending() {
     const QSet<QString> pending = std::exchange(m_pending, {});
     for (const QString& path : pending) {
-        std::vector<Node*> nodes;
-        ForEachNodeAt(path, [&](Node* node) { nodes.push_back(node); });
-        for (Node* node : nodes) {
-            if (node->listingRequested) {
-                Sync(node);
-                emit childrenUpdated(IndexOf(node));
+        // Held as model indexes: syncing one item may remove another item's folder.
+        std::vector<QPersistentModelIndex> items;
+        ForEachNodeAt(path, [&](Node* node) { items.emplace_back(IndexOf(node)); });
+        for (const QPersistentModelIndex& item : items) {
+            if (item.isValid() && NodeOf(item)->listingRequested) {
+                SyncSoon(NodeOf(item));
+                emit childrenUpdated(item);
             }
+        }
+    }
+}
+
+void FolderTreeModel::SyncSoon(Node* node) {
+    m_syncQueue.emplace_back(IndexOf(node));
+    if (m_syncing) {
+        // Asked from inside a change (a view or a listener fetching more rows while it hears
+        // of inserted rows): the sync under way takes it up when its own change has ended.
+        return;
+    }
+    m_syncing = true;
+    const auto done = qScopeGuard([this] {
+        m_syncing = false;
+        m_syncQueue.clear();
+    });
+    while (!m_syncQueue.empty()) {
+        const QPersistentModelIndex next = m_syncQueue.front();
+        m_syncQueue.erase(m_syncQueue.begin());
+        if (next.isValid()) {
+            Sync(NodeOf(next));
         }
     }
 }

@@ -77,6 +77,7 @@ private:
     void SourceChanged(const QModelIndex& sourceParent);
     void SourceFolderChanged(const QString& path);
     void SyncPending();
+    void SyncSoon(Node* node);
     void Sync(Node* node);
     void InsertChildren(Node* node, int position, const QStringList& names);
     void RemoveChildren(Node* node, int first, int last);
@@ -97,6 +98,10 @@ private:
     std::unique_ptr<Node> m_root;  // invisible; its one child is the computer
     QSet<QString> m_revealed;      // hidden folders asked for by name
     QSet<QString> m_pending;       // folders whose listing changed since the last sync
+    // Items to sync once the sync under way has ended: a view may ask for more rows while
+    // the model tells it of a change, and a second change must not begin inside the first.
+    std::vector<QPersistentModelIndex> m_syncQueue;
+    bool m_syncing = false;
     QTimer m_syncTimer;
     QPersistentModelIndex m_current;
 };
