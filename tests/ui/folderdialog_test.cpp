@@ -142,6 +142,7 @@ private slots:
 
     void treeListsFoldersOnly();
     void sameFolderUnderTwoPlacesFollowsOneListing();
+    void fetchingInsideAChangeWaitsForIt();
     void userVolumes_data();
     void userVolumes();
     void deviceReady_data();
@@ -676,6 +677,42 @@ void FolderDialogTest::sameFolderUnderTwoPlacesFollowsOneListing() {
     QCOMPARE(ChildNames(&model, viaOuter), (QStringList{"one", "two"}));
     QCOMPARE(ChildNamed(&model, viaOuter, "two").data(FolderTreeModel::PathRole).toString(),
              inner + QStringLiteral("/two"));
+}
+
+// A view that fetches the rows of each item it is told of, as an expanding view does, asks
+// while the model's change is still being announced. The folder listed already under the other
+// place then shows its folders at once, but only after that change has ended.
+void FolderDialogTest::fetchingInsideAChangeWaitsForIt() {
+    m_temp->makeFolder("outer");
+    m_temp->makeFolder("outer/inner");
+    m_temp->makeFolder("outer/inner/one");
+    m_temp->makeFolder("outer/inner/two");
+    const QString outer = m_root + QStringLiteral("/outer");
+    const QString inner = outer + QStringLiteral("/inner");
+    FolderTreeModel model({{outer, QStringLiteral("outer"), FolderVolume::Kind::Drive},
+                           {inner, QStringLiteral("inner"), FolderVolume::Kind::Home}});
+    const QModelIndex computer = model.computerIndex();
+    const QModelIndex outerPlace = model.index(0, 0, computer);
+    const QModelIndex innerPlace = model.index(1, 0, computer);
+    model.fetchMore(innerPlace);
+    QTRY_COMPARE(ChildNames(&model, innerPlace), (QStringList{"one", "two"}));
+
+    int depth = 0;
+    int deepest = 0;
+    connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [&] { deepest = std::max(deepest, ++depth); });
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [&](const QModelIndex& parent, int first, int last) {
+                for (int row = first; row <= last; ++row) {
+                    model.fetchMore(model.index(row, 0, parent));
+                }
+                --depth;
+            });
+    model.fetchMore(outerPlace);
+    QCOMPARE(deepest, 1);
+    QCOMPARE(depth, 0);
+    QCOMPARE(ChildNames(&model, outerPlace), QStringList{"inner"});
+    QCOMPARE(ChildNames(&model, model.index(0, 0, outerPlace)), (QStringList{"one", "two"}));
 }
 
 void FolderDialogTest::userVolumes_data() {
