@@ -127,6 +127,7 @@ void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setContextMenuPolicy(Qt::PreventContextMenu);
     m_tree->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    m_model->setCurrentFont(PixelFont(QStringLiteral("Tahoma"), 13, /*bold=*/true));
     QPalette treePalette = m_tree->palette();
     treePalette.setColor(QPalette::Base, treePalette.color(QPalette::ToolTipBase));
     treePalette.setColor(QPalette::Text, Qt::black);

@@ -83,6 +83,9 @@ FolderTreeModel::FolderTreeModel(std::vector<FolderVolume> volumes, QObject* par
     m_folderIcon = icons.icon(QAbstractFileIconProvider::Folder);
     m_homeIcon = QIcon::fromTheme(QStringLiteral("user-home"), m_folderIcon);
 
+    // Only the weight is set: the view's own face and size stay.
+    m_currentFont.setBold(true);
+
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(0);
     connect(&m_syncTimer, &QTimer::timeout, this, &FolderTreeModel::SyncPending);
@@ -181,10 +184,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
             return IconOf(node);
         case Qt::FontRole:
             if (index == m_current) {
-                // Only the weight is set: the view's own face and size stay.
-                QFont bold;
-                bold.setBold(true);
-                return bold;
+                return m_currentFont;
             }
             return {};
         case Qt::ToolTipRole:
@@ -281,6 +281,13 @@ void FolderTreeModel::setCurrent(const QModelIndex& index) {
     }
     if (index.isValid() && index != before) {
         emit dataChanged(index, index, {Qt::FontRole});
+    }
+}
+
+void FolderTreeModel::setCurrentFont(const QFont& font) {
+    m_currentFont = font;
+    if (m_current.isValid()) {
+        emit dataChanged(m_current, m_current, {Qt::FontRole});
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QAbstractItemModel>
 #include <QCollator>
 #include <QFileSystemModel>
+#include <QFont>
 #include <QIcon>
 #include <QPersistentModelIndex>
 #include <QSet>
@@ -63,6 +64,9 @@ public:
     // The item drawn in bold; none for an invalid index.
     void setCurrent(const QModelIndex& index);
     QModelIndex current() const { return m_current; }
+    // The font of the current item, over the view's own (only what it sets counts); at
+    // first only the bold weight.
+    void setCurrentFont(const QFont& font);
 
 signals:
     // A listing changed the children of the item.
@@ -104,6 +108,7 @@ private:
     bool m_syncing = false;
     QTimer m_syncTimer;
     QPersistentModelIndex m_current;
+    QFont m_currentFont;
 };
 
 }  // namespace orvanta
