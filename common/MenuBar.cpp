@@ -3,23 +3,32 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QShortcut>
 
 namespace orvanta {
 
 namespace {
 
 // A menu bar lays out the items after a separator at its right end only when its style asks
-// for separators in menu bars.
-class RightAlignedMenuBarStyle final : public QProxyStyle {
+// for separators in menu bars, and Alt alone reaches it only when its style says so.
+class MenuBarStyle final : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_DrawMenuBarSeparator) {
+        if (hint == SH_DrawMenuBarSeparator || hint == SH_MenuBar_AltKeyNavigation) {
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+void UseMenuBarStyle(QMenuBar* bar) {
+    if (dynamic_cast<MenuBarStyle*>(bar->style()) == nullptr) {
+        auto* style = new MenuBarStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
+}
 
 }  // namespace
 
@@ -27,11 +36,7 @@ void RightJustifyMenuItem(QMenuBar* bar, QAction* item) {
     if (bar == nullptr || item == nullptr || !bar->actions().contains(item)) {
         return;
     }
-    if (dynamic_cast<RightAlignedMenuBarStyle*>(bar->style()) == nullptr) {
-        auto* style = new RightAlignedMenuBarStyle;
-        style->setParent(bar);
-        bar->setStyle(style);
-    }
+    UseMenuBarStyle(bar);
     const QList<QAction*> actions = bar->actions();
     const qsizetype at = actions.indexOf(item);
     for (qsizetype i = 0; i < at; ++i) {
@@ -40,6 +45,23 @@ void RightJustifyMenuItem(QMenuBar* bar, QAction* item) {
         }
     }
     bar->insertSeparator(item);
+}
+
+void InstallMenuBarKeys(QMenuBar* bar) {
+    if (bar == nullptr || bar->window() == nullptr) {
+        return;
+    }
+    UseMenuBarStyle(bar);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    f10->setObjectName(QStringLiteral("menuBarKey"));
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        for (QAction* item : bar->actions()) {
+            if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                bar->setActiveAction(item);
+                return;
+            }
+        }
+    });
 }
 
 }  // namespace orvanta

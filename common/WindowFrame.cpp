@@ -79,6 +79,8 @@ WindowFrame::WindowFrame(QWidget* window, bool sizeable, CaptionBoxes boxes)
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), m_window);
     connect(menuKey, &QShortcut::activated, this, [this] { showSystemMenu(); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), m_window);
+    // A held Alt+F4 closes one window, not the question its closing brings up as well.
+    closeKey->setAutoRepeat(false);
     connect(closeKey, &QShortcut::activated, this, [this] { runSystemCommand(kCommandClose); });
 
     LayOut();
