@@ -1,9 +1,12 @@
 #include "common/MenuBar.h"
 
+#include <qdrawutil.h>
 #include <QAction>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOption>
 
 namespace orvanta {
 
@@ -19,6 +22,18 @@ public:
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The menu under the keyboard (after Alt or F10, and under the pointer) stands out raised,
+    // as an open one is drawn sunk; the base style marks only the open one.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_MenuBarItem && option->state.testFlag(State_Selected) &&
+            !option->state.testFlag(State_Sunken) && option->state.testFlag(State_Enabled)) {
+            qDrawShadeRect(painter, option->rect.adjusted(0, 0, 0, -1), option->palette,
+                           /*sunken=*/false, 1);
+        }
     }
 };
 
