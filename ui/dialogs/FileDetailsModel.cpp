@@ -20,7 +20,7 @@ QVariant FileDetailsModel::data(const QModelIndex& index, int role) const {
     switch (index.column()) {
         case SizeColumn:
             if (!files->isDir(source)) {
-                // Kilobytes of 1,024 bytes named as the desktop names them (KB, MB).
+                // Kilobytes of 1,024 bytes, named kB and MB as the desktop names them.
                 return QLocale().formattedDataSize(files->size(source), 2,
                                                    QLocale::DataSizeTraditionalFormat);
             }
