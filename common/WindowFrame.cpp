@@ -1,12 +1,14 @@
 #include "common/WindowFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -470,10 +472,36 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
                 ShowEdgeCursor(kNoEdge);
             }
             break;
+        case QEvent::Show:
+            if (QWidget* active = QApplication::activeWindow(); active != m_window) {
+                m_activeBefore = active;
+            }
+            break;
+        case QEvent::Hide:
+            ReturnActivation();
+            break;
         default:
             break;
     }
     return false;
+}
+
+void WindowFrame::ReturnActivation() {
+    // Without a window manager nothing gives the keyboard back to the window that was active
+    // before this one (the main window under a closed question), and its keys would go
+    // nowhere. Once the hiding is done, it gets it back unless another window has it.
+    QPointer<QWidget> before = m_activeBefore;
+    m_activeBefore = nullptr;
+    if (before == nullptr) {
+        return;
+    }
+    QTimer::singleShot(0, before, [before] {
+        const QWidget* active = QApplication::activeWindow();
+        if (before != nullptr && before->isVisible() &&
+            (active == nullptr || !active->isVisible())) {
+            before->activateWindow();
+        }
+    });
 }
 
 }  // namespace orvanta
