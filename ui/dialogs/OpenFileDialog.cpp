@@ -1,7 +1,10 @@
 #include "ui/dialogs/OpenFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -100,6 +103,26 @@ QStringList OpenFileDialog::selectedFiles() const {
 void OpenFileDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_files->show();
+    FitPlaces();
+}
+
+void OpenFileDialog::FitPlaces() {
+    // The file dialog brings back the split between its places and its files from an earlier
+    // opening, in either language; the places ("Computer", "Компьютер", the home folder) are
+    // never cut.
+    auto* splitter = m_files->findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = m_files->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (splitter == nullptr || places == nullptr || splitter->count() != 2) {
+        return;
+    }
+    const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                       places->style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2;
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && sizes[0] < needed) {
+        sizes[1] -= needed - sizes[0];
+        sizes[0] = needed;
+        splitter->setSizes(sizes);
+    }
 }
 
 void OpenFileDialog::FitColumns() {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void FitColumns();
+    void FitPlaces();
 
     QFileDialog* m_files = nullptr;
 };
