@@ -489,17 +489,31 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
 void WindowFrame::ReturnActivation() {
     // Without a window manager nothing gives the keyboard back to the window that was active
     // before this one (the main window under a closed question), and its keys would go
-    // nowhere. Once the hiding is done, it gets it back unless another window has it.
+    // nowhere. Once the hiding is done, it gets it back unless another window has it; when
+    // none was active at the showing (this one came up while another was going), any other
+    // window of the program that is still shown does.
     QPointer<QWidget> before = m_activeBefore;
     m_activeBefore = nullptr;
-    if (before == nullptr) {
-        return;
-    }
-    QTimer::singleShot(0, before, [before] {
+    QPointer<QWidget> hidden = m_window;
+    QTimer::singleShot(0, QCoreApplication::instance(), [before, hidden] {
         const QWidget* active = QApplication::activeWindow();
-        if (before != nullptr && before->isVisible() &&
-            (active == nullptr || !active->isVisible())) {
-            before->activateWindow();
+        if (active != nullptr && active->isVisible()) {
+            return;
+        }
+        QWidget* next = before;
+        if (next == nullptr || !next->isVisible()) {
+            next = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                const Qt::WindowType type = window->windowType();
+                if (window != hidden && window->isVisible() &&
+                    (type == Qt::Window || type == Qt::Dialog)) {
+                    next = window;
+                    break;
+                }
+            }
+        }
+        if (next != nullptr) {
+            next->activateWindow();
         }
     });
 }

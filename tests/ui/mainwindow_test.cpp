@@ -2,6 +2,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -116,6 +117,7 @@ private slots:
     void loadPopupShowsItsHints();
     void f10AndAltReachTheMenus();
     void disabledCommandsLookDisabled();
+    void toolbarButtonsNeverTakeTheFocus();
     void qtTextsFollowTheLanguage();
 };
 
@@ -522,6 +524,26 @@ void MainWindowTest::disabledCommandsLookDisabled() {
     QCOMPARE(pixelsOf(go, green), 0);
     f.window->setEnabled(true);
     QVERIFY(pixelsOf(exit, Qt::red) > 10);
+}
+
+// The toolbar is for the mouse (its commands have menu keys): no Tab reaches its buttons, so a
+// Space or Ctrl+Space meant for something else never presses Exit.
+void MainWindowTest::toolbarButtonsNeverTakeTheFocus() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QList<QToolButton*> buttons;
+    for (int language : {0, 1}) {
+        buttons << f.window->toolbar()->exitButton(language)
+                << f.window->toolbar()->loadButton(language)
+                << f.window->toolbar()->goButton(language);
+    }
+    for (int tab = 0; tab < 6; ++tab) {
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!buttons.contains(qobject_cast<QToolButton*>(QApplication::focusWidget())));
+    }
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Space);
+    QVERIFY(f.window->isVisible());
 }
 
 // Qt's own texts (and the dates and sizes of its file dialog) follow the language in force.

@@ -40,6 +40,9 @@ QToolButton* FlatButton(const QString& caption, const QColor& colour, int width,
     // The colour of an enabled button only: a disabled one (and every one while the window
     // is disabled during a pass) shows the greyed text of its picture.
     SetTextColor(*button, QPalette::ButtonText, colour);
+    // Reached by the mouse and by the menus' keys, never by the focus: a Space meant for
+    // another control must not press Exit.
+    button->setFocusPolicy(Qt::NoFocus);
     SetCursorSlot(button, CursorSlot::Hand);
     return button;
 }
