@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "common/Placement.h"
-#include "common/ProgramFonts.h"
 #include "common/QtText.h"
 #include "common/SystemMenu.h"
 #include "common/WindowFrame.h"
