@@ -8,10 +8,12 @@
 #include "common/Placement.h"
 #include "common/ProgramFonts.h"
 #include "common/QtText.h"
+#include "common/QtTranslations.h"
 #include "common/Sound.h"
 #include "engine/WorkState.h"
 #include "platform/SingleInstance.h"
 #include "texts/DialogTexts.h"
+#include "texts/TextPair.h"
 #include "ui/about/AboutBox.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/dialogs/DialogPrompter.h"
@@ -92,6 +94,7 @@ int RunOrvanta(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     LoadSettings(state.options);
+    UseQtTranslations(LanguageIndex());
     if (state.options.beep) {
         PlaySoundResource(u"VESKMESSAGE");
     }

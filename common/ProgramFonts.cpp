@@ -10,6 +10,17 @@ namespace orvanta {
 namespace {
 
 const char* const kFontFolder = "/usr/share/wine/fonts/";
+// The face bold Tahoma and MS Sans Serif are drawn in (fonts-dejavu-extra).
+const char* const kBoldFamily = "DejaVu Sans Condensed";
+
+bool IsProgramSans(const QString& family) {
+    return family == QLatin1String("Tahoma") || family == QLatin1String("MS Sans Serif");
+}
+
+bool HasBoldFace() {
+    static const bool has = QFontDatabase::hasFamily(QString::fromLatin1(kBoldFamily));
+    return has;
+}
 
 bool AddFont(const char* fileName) {
     const QString path = QString::fromLatin1(kFontFolder) + QString::fromLatin1(fileName);
@@ -23,6 +34,16 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
+    return ReadableBold(font);
+}
+
+QFont ReadableBold(QFont font) {
+    const QString family = font.family();
+    if (font.bold() && IsProgramSans(family) && HasBoldFace()) {
+        font.setFamily(QString::fromLatin1(kBoldFamily));
+    } else if (!font.bold() && family == QLatin1String(kBoldFamily)) {
+        font.setFamily(QStringLiteral("Tahoma"));
+    }
     return font;
 }
 

@@ -1,12 +1,14 @@
 #include "common/WindowFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -79,6 +81,8 @@ WindowFrame::WindowFrame(QWidget* window, bool sizeable, CaptionBoxes boxes)
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), m_window);
     connect(menuKey, &QShortcut::activated, this, [this] { showSystemMenu(); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), m_window);
+    // A held Alt+F4 closes one window, not the question its closing brings up as well.
+    closeKey->setAutoRepeat(false);
     connect(closeKey, &QShortcut::activated, this, [this] { runSystemCommand(kCommandClose); });
 
     LayOut();
@@ -468,10 +472,50 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
                 ShowEdgeCursor(kNoEdge);
             }
             break;
+        case QEvent::Show:
+            if (QWidget* active = QApplication::activeWindow(); active != m_window) {
+                m_activeBefore = active;
+            }
+            break;
+        case QEvent::Hide:
+            ReturnActivation();
+            break;
         default:
             break;
     }
     return false;
+}
+
+void WindowFrame::ReturnActivation() {
+    // Without a window manager nothing gives the keyboard back to the window that was active
+    // before this one (the main window under a closed question), and its keys would go
+    // nowhere. Once the hiding is done, it gets it back unless another window has it; when
+    // none was active at the showing (this one came up while another was going), any other
+    // window of the program that is still shown does.
+    QPointer<QWidget> before = m_activeBefore;
+    m_activeBefore = nullptr;
+    QPointer<QWidget> hidden = m_window;
+    QTimer::singleShot(0, QCoreApplication::instance(), [before, hidden] {
+        const QWidget* active = QApplication::activeWindow();
+        if (active != nullptr && active->isVisible()) {
+            return;
+        }
+        QWidget* next = before;
+        if (next == nullptr || !next->isVisible()) {
+            next = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                const Qt::WindowType type = window->windowType();
+                if (window != hidden && window->isVisible() &&
+                    (type == Qt::Window || type == Qt::Dialog)) {
+                    next = window;
+                    break;
+                }
+            }
+        }
+        if (next != nullptr) {
+            next->activateWindow();
+        }
+    });
 }
 
 }  // namespace orvanta

@@ -15,13 +15,16 @@
 // caption through the window's contents margins: lay the window out with a layout and do not
 // set its contents margins yourself.
 //
-// Keys: Alt+Space opens the system menu, Alt+F4 closes the window. A double click on the
+// Keys: Alt+Space opens the system menu, Alt+F4 closes the window. When the window hides,
+// the window that was active before it gets the keyboard back if no other window has it (as a
+// window manager would do; without one, nothing else does). A double click on the
 // caption calls AboutHook() and never maximizes or restores the window.
 
 #include <QCursor>
 #include <QFlags>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 class QMenu;
@@ -92,6 +95,7 @@ private:
     void EndKeyMode(bool keep);
     bool HandleKeyModeEvent(QEvent* event);
     bool CanResize() const;
+    void ReturnActivation();
 
     QWidget* m_window;
     CaptionBar* m_caption;
@@ -112,6 +116,10 @@ private:
     QRect m_keyStart;
     QPoint m_keyPointerStart;
     bool m_keyPointerKnown = false;
+
+    // The window that was active when this one was shown; it gets the keyboard back when
+    // this one hides (ReturnActivation).
+    QPointer<QWidget> m_activeBefore;
 };
 
 }  // namespace orvanta

@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     libsndfile1-dev libcanberra-dev libxcb1-dev
-    fonts-wine fonts-liberation
+    fonts-wine fonts-liberation fonts-dejavu-extra qt6-translations-l10n
     xvfb xauth
 )
 if [ "${ORVANTA_TEST_DEPS:-0}" = 1 ]; then

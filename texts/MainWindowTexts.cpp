@@ -97,6 +97,7 @@ const ModeTexts FileTypeLabel = {
     "Files of type:", "Тип файлов:", "File of “DB” type:", "Файл “БД” типа:"};
 const TextPair FileNameLabel = {"File name:", "Имя файла:"};
 const TextPair LookInLabel = {"Look in folder:", "Искать в папке:"};
+const TextPair FolderType = {"Folder", "Папка"};
 
 const TextPair FolderTitle = {"Please select folder with files for conversion",
                               "Пожалуйста, выберите папку с файлами для преобразования"};

@@ -90,6 +90,7 @@ inline const TextPair& OpenButton = words::Open;
 inline const TextPair& CloseButton = words::Close;
 extern const TextPair FileNameLabel;
 extern const TextPair LookInLabel;
+extern const TextPair FolderType;  // the Type column's entry of a folder
 
 extern const TextPair FolderTitle;  // title line of the folder dialog when loading a folder
 

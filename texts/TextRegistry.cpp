@@ -173,6 +173,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(opendlg::FileTypeLabel, Message),
             TEXT(opendlg::FileNameLabel, Message),
             TEXT(opendlg::LookInLabel, Message),
+            TEXT(opendlg::FolderType, Message),
             TEXT(opendlg::FolderTitle, Message),
 
             // texts/DialogTexts.h

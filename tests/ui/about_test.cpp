@@ -2,6 +2,7 @@
 // and its opening through the About hook.
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "ui/about/SystemInfoViewer.h"
 #include "ui/controls/HoverShadowLabel.h"
 #include "ui/controls/ProgramCursors.h"
+#include "ui/controls/ShadowLabel.h"
 
 using namespace orvanta;
 
@@ -476,6 +478,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 10000);
         QCOMPARE(box.result(), int(QDialog::Rejected));
         QCOMPARE(box.height(), box.motion().chromeHeight + 1);
+    }
+
+    // ---- Looks under the pointer ----
+
+    void hoverLooks_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("colour");  // the text's colour under the pointer
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("shadow");  // invalid: no shadow
+        QTest::newRow("notice") << "lblNotice" << QColor(0, 0, 255) << true << true
+                                << QColor(Qt::white);
+        QTest::newRow("contact line")
+            << "lblTelephone" << QColor(0, 0, 128) << true << true << QColor(Qt::white);
+        QTest::newRow("Close") << "btnClose" << QColor(255, 0, 255) << true << false << QColor();
+        QTest::newRow("SysInfo...")
+            << "btnSysInfo" << QColor(0, 128, 128) << true << false << QColor();
+    }
+
+    // Each link and button of the box turns to its own look under the pointer and back.
+    void hoverLooks() {
+        QFETCH(QString, control);
+        QFETCH(QColor, colour);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QColor, shadow);
+        AboutBox box(SampleContent(), 1);
+        auto* widget = box.findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        const auto role = qobject_cast<QPushButton*>(widget) != nullptr ? QPalette::ButtonText
+                                                                        : QPalette::WindowText;
+        const QColor before = widget->palette().color(QPalette::Active, role);
+        const QFont fontBefore = widget->font();
+
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().underline(), underline);
+        if (shadow.isValid()) {
+            QCOMPARE(qobject_cast<ShadowLabel*>(widget)->shadowColor(), shadow);
+        }
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        QCOMPARE(widget->palette().color(QPalette::Active, role), before);
+        QCOMPARE(widget->font(), fontBefore);
     }
 
     // ---- Links and the system-information viewer ----

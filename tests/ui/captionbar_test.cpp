@@ -99,6 +99,7 @@ private slots:
 
     void doubleClickCallsHookAndDoesNotMaximize();
     void closeBoxClosesTheDialog();
+    void closingGivesTheKeyboardBack();
 
     void dragCaptionThenClamp();
     void resizeFromEdges_data();
@@ -355,6 +356,35 @@ void CaptionBarTest::closeBoxClosesTheDialog() {
     QTest::mouseClick(dialog.frame->captionBar()->closeButton(), Qt::LeftButton);
     QCOMPARE(rejected.count(), 1);
     QVERIFY(!dialog.isVisible());
+}
+
+// A dialog that closes gives the keyboard back to the window under it, as a window manager
+// would; without one nothing else does. When no window was active as the dialog showed (it
+// came up while another one was going), the program's window still shown gets it.
+void CaptionBarTest::closingGivesTheKeyboardBack() {
+    QWidget main;
+    new WindowFrame(&main, true);
+    main.setGeometry(50, 50, 600, 400);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    FramedDialog dialog(false);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.reject();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+
+    // Shown while nothing was active.
+    FramedDialog second(false);
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(QApplication::activeWindow() == nullptr);
+    second.show();
+    second.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+    second.reject();
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
 }
 
 void CaptionBarTest::dragCaptionThenClamp() {

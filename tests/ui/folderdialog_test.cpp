@@ -5,8 +5,10 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -137,6 +139,8 @@ private slots:
     void enterInTheTree_data();
     void enterInTheTree();
     void rightClickSelectsAndF1OpensAbout();
+    void f5ListsTheFoldersAfresh();
+    void highlightSpansTheTreesWidth();
     void texts_data();
     void texts();
 
@@ -571,6 +575,61 @@ void FolderDialogTest::rightClickSelectsAndF1OpensAbout() {
     QTest::keyClick(tree, Qt::Key_F1);
     QCOMPARE(aboutCalls, 1);
     QVERIFY(dialog->isVisible());
+}
+
+// F5 in the dialog: a folder made since the listing shows up, a removed one goes, and the
+// folders that stay keep their items, their expansion and the current item.
+void FolderDialogTest::f5ListsTheFoldersAfresh() {
+    for (const char* folder : {"top", "top/stay", "top/stay/inner", "top/gone"}) {
+        m_temp->makeFolder(folder);
+    }
+    auto dialog = OpenDialog(m_root + QStringLiteral("/top/stay"));
+    QVERIFY(dialog);
+    QTreeView* tree = dialog->treeView();
+    FolderTreeModel* model = dialog->treeModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QPersistentModelIndex stay = tree->currentIndex();
+    QCOMPARE(stay.data().toString(), QStringLiteral("stay"));
+    const QPersistentModelIndex top = stay.parent();
+    tree->expand(stay);
+    QTRY_COMPARE(ChildNames(model, stay), QStringList{"inner"});
+    QTRY_COMPARE(ChildNames(model, top), (QStringList{"gone", "stay"}));
+
+    m_temp->makeFolder("top/new");
+    m_temp->makeFolder("top/stay/second");
+    QVERIFY(QDir(m_root + QStringLiteral("/top/gone")).removeRecursively());
+    QCoreApplication::processEvents();
+    // Nothing is watched: the tree shows what was there until F5.
+    QCOMPARE(ChildNames(model, top), (QStringList{"gone", "stay"}));
+
+    QTest::keyClick(tree, Qt::Key_F5);
+    QTRY_COMPARE(ChildNames(model, top), (QStringList{"new", "stay"}));
+    QTRY_COMPARE(ChildNames(model, stay), (QStringList{"inner", "second"}));
+    QVERIFY(stay.isValid());
+    QCOMPARE(tree->currentIndex(), QModelIndex(stay));
+    QVERIFY(tree->isExpanded(stay));
+    QCOMPARE(dialog->folderText(), m_root + QStringLiteral("/top/stay/"));
+}
+
+void FolderDialogTest::highlightSpansTheTreesWidth() {
+    m_temp->makeFolder("a");
+    auto dialog = OpenDialog(m_root + QStringLiteral("/a"));
+    QVERIFY(dialog);
+    QTreeView* tree = dialog->treeView();
+    const QModelIndex current = tree->currentIndex();
+    int wider = 0;
+    for (const int width : {900, 600}) {
+        dialog->resize(width, dialog->height());
+        QCoreApplication::processEvents();
+        // The selected row is drawn across the whole visible width, at every width.
+        QTRY_VERIFY(tree->visualRect(current).right() >= tree->viewport()->width() - 1);
+        QVERIFY(tree->header()->sectionSize(0) >= tree->viewport()->width());
+        if (wider == 0) {
+            wider = tree->header()->sectionSize(0);
+        }
+    }
+    // Made narrower again, it follows: no wider than the tree unless a name needs it.
+    QVERIFY(tree->header()->sectionSize(0) < wider);
 }
 
 void FolderDialogTest::texts_data() {

@@ -2,8 +2,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -111,6 +116,12 @@ private slots:
     void loadPopupFollowsTheMode();
     void loadPopupOpensUnderThePressedButton_data();
     void loadPopupOpensUnderThePressedButton();
+    void loadPopupShowsItsHints_data();
+    void loadPopupShowsItsHints();
+    void f10AndAltReachTheMenus();
+    void disabledCommandsLookDisabled();
+    void toolbarButtonsNeverTakeTheFocus();
+    void qtTextsFollowTheLanguage();
 };
 
 // A folder loaded over a shown list: the list may paint while the new names load, and must
@@ -416,6 +427,166 @@ void MainWindowTest::loadPopupOpensUnderThePressedButton() {
     QTRY_VERIFY(f.window->loadPopup()->isVisible());
     QCOMPARE(f.window->loadPopup()->pos(), load->mapToGlobal(QPoint(-2, load->y() + 22)));
     f.window->loadPopup()->close();
+}
+
+void MainWindowTest::loadPopupShowsItsHints_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fileHint");
+    QTest::addColumn<QString>("folderHint");
+    QTest::newRow("English") << 0 << "open a specific file(s)"
+                             << "open files from a folder";
+    QTest::newRow("Russian") << 1 << "открыть конкретный файл(ы)"
+                             << "открыть файлы из папки";
+}
+
+// The popup of the Load buttons, hovered item by item, shows each item's hint in the status
+// bar, and the status bar's figures come back when no item is under the pointer.
+void MainWindowTest::loadPopupShowsItsHints() {
+    QFETCH(int, language);
+    QFETCH(QString, fileHint);
+    QFETCH(QString, folderHint);
+    Fixture f;
+    f.window->chooseLanguage(language);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->toolbar()->loadButton(language)->click();
+    QMenu* popup = f.window->loadPopup();
+    QTRY_VERIFY(popup->isVisible());
+    auto hintShown = [&f] {
+        for (const QLabel* label : f.window->statusBarWidget()->findChildren<QLabel*>()) {
+            if (label->isVisible() && f.window->statusBarWidget()->showingHint() &&
+                !label->text().isEmpty()) {
+                return label->text();
+            }
+        }
+        return QString();
+    };
+    popup->setActiveAction(f.window->action("pmOpenFile"));
+    QTRY_COMPARE(hintShown(), fileHint);
+    popup->setActiveAction(f.window->action("pmOpenFolder"));
+    QTRY_COMPARE(hintShown(), folderHint);
+    popup->setActiveAction(nullptr);
+    QTRY_VERIFY(!f.window->statusBarWidget()->showingHint());
+    popup->close();
+    f.window->chooseLanguage(0);
+}
+
+// F10 opens the first menu and Alt alone highlights it; the arrow keys then walk the menus,
+// and Escape leaves them without asking to close the program.
+void MainWindowTest::f10AndAltReachTheMenus() {
+    Fixture f;
+    int exitQuestions = 0;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QMenuBar* bar = f.window->menuBar();
+    QAction* file = f.window->findChild<QMenu*>(QStringLiteral("mnFile"))->menuAction();
+    QAction* language = f.window->findChild<QMenu*>(QStringLiteral("mnLanguage"))->menuAction();
+    QAction* mode = f.window->findChild<QMenu*>(QStringLiteral("mnMode"))->menuAction();
+    QAction* second = language->isVisible() ? language : mode;
+
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_F10);
+    QTRY_VERIFY(file->menu()->isVisible());
+    QCOMPARE(bar->activeAction(), file);
+    QTest::keyClick(file->menu(), Qt::Key_Right);
+    QTRY_VERIFY(second->menu()->isVisible());
+    QCOMPARE(bar->activeAction(), second);
+    QTest::keyClick(second->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!second->menu()->isVisible());
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(bar->activeAction() == nullptr);
+
+    f.services.confirmExit = [&exitQuestions] {
+        ++exitQuestions;
+        return false;
+    };
+    QTest::keyPress(f.window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(f.window->windowHandle(), Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), file);
+    QVERIFY(!file->menu()->isVisible());
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), second);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(second->menu()->isVisible());
+    QTest::keyClick(second->menu(), Qt::Key_Escape);
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(bar->activeAction() == nullptr);
+    QVERIFY(f.window->isVisible());
+}
+
+// A disabled Go button shows no green caption, and while the window is disabled (during a
+// pass) no toolbar button shows its colour.
+void MainWindowTest::disabledCommandsLookDisabled() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto pixelsOf = [](QWidget* button, const QColor& colour) {
+        const QImage image = button->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                // The caption's colour, as its smoothed edges leave it too.
+                if (pixel.hue() == colour.hue() && pixel.saturation() > 128) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    };
+    QToolButton* go = f.window->toolbar()->goButton(0);
+    QToolButton* exit = f.window->toolbar()->exitButton(0);
+    QVERIFY(!go->isEnabled());
+    // Its picture's arrow is grey when disabled; only the caption could be green.
+    const QColor green(0, 128, 0);
+    QCOMPARE(pixelsOf(go, green), 0);
+    f.folder.write("Щука.txt");
+    f.loadFolder();
+    QVERIFY(go->isEnabled());
+    QVERIFY(pixelsOf(go, green) > 10);
+
+    QVERIFY(pixelsOf(exit, Qt::red) > 10);
+    f.window->setEnabled(false);
+    QCOMPARE(pixelsOf(exit, Qt::red), 0);
+    QCOMPARE(pixelsOf(go, green), 0);
+    f.window->setEnabled(true);
+    QVERIFY(pixelsOf(exit, Qt::red) > 10);
+}
+
+// The toolbar is for the mouse (its commands have menu keys): no Tab reaches its buttons, so a
+// Space or Ctrl+Space meant for something else never presses Exit.
+void MainWindowTest::toolbarButtonsNeverTakeTheFocus() {
+    Fixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QList<QToolButton*> buttons;
+    for (int language : {0, 1}) {
+        buttons << f.window->toolbar()->exitButton(language)
+                << f.window->toolbar()->loadButton(language)
+                << f.window->toolbar()->goButton(language);
+    }
+    for (int tab = 0; tab < 6; ++tab) {
+        QTest::keyClick(f.window->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!buttons.contains(qobject_cast<QToolButton*>(QApplication::focusWidget())));
+    }
+    QTest::keyClick(f.window->windowHandle(), Qt::Key_Space);
+    QVERIFY(f.window->isVisible());
+}
+
+// Qt's own texts (and the dates and sizes of its file dialog) follow the language in force.
+void MainWindowTest::qtTextsFollowTheLanguage() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_ru.qm"))) {
+        QSKIP("Qt's Russian translations are not installed (qt6-translations-l10n)");
+    }
+    Fixture f;
+    auto name = [] { return QCoreApplication::translate("QFileSystemModel", "Name"); };
+    QCOMPARE(name(), QStringLiteral("Name"));
+    f.window->chooseLanguage(1);
+    QCOMPARE(name(), QStringLiteral("Имя"));
+    QCOMPARE(QLocale().language(), QLocale::Russian);
+    f.window->chooseLanguage(0);
+    QCOMPARE(name(), QStringLiteral("Name"));
+    QCOMPARE(QLocale().language(), QLocale::English);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -27,6 +27,7 @@
 #include "texts/DialogTexts.h"
 #include "texts/TextPair.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/dialogs/AnswerGuard.h"
 #include "ui/dialogs/DialogPrompter.h"
 #include "ui/dialogs/MessageDialog.h"
 
@@ -36,6 +37,32 @@ namespace {
 
 // How a test answers the dialog.
 enum class Answer { LeftButton, RightButton, Escape, CloseBox, AltF4 };
+
+// The clock the dialogs' quiet time after showing is measured by, in milliseconds; the tests
+// move it on their own.
+qint64 g_now = 0;
+
+// Stand-ins in tables for the double-click interval (plus what is added to it) and for one
+// millisecond less than it.
+constexpr int kInterval = 1'000'000;
+constexpr int kJustBefore = -1;
+
+// Moves the clock past a dialog's quiet time, so that a click answers it.
+void PassQuietTime() {
+    g_now += QApplication::doubleClickInterval();
+}
+
+// A click meant as an answer: past the quiet time.
+void ClickAnswer(QAbstractButton* button) {
+    PassQuietTime();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A key event as the window system delivers it, with the flag of a held key's repeats.
+void SendKey(MessageDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat) {
+    QTest::simulateEvent(dialog.windowHandle(), true, key, modifiers, QString(), repeat);
+    QTest::simulateEvent(dialog.windowHandle(), false, key, modifiers, QString(), repeat);
+}
 
 // What a dialog looked like when it was shown, taken inside its modal loop.
 struct Seen {
@@ -85,10 +112,10 @@ Seen Look(MessageDialog& dialog) {
 void Give(MessageDialog& dialog, Answer answer) {
     switch (answer) {
         case Answer::LeftButton:
-            QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
+            ClickAnswer(dialog.acceptButton());
             break;
         case Answer::RightButton:
-            QTest::mouseClick(dialog.rejectButton(), Qt::LeftButton);
+            ClickAnswer(dialog.rejectButton());
             break;
         case Answer::Escape:
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
@@ -167,7 +194,9 @@ private slots:
     void initTestCase() {
         RegisterProgramFonts();
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+        AnswerGuard::setClock([] { return g_now; });
     }
+    void cleanupTestCase() { AnswerGuard::setClock({}); }
     void cleanup() {
         SetLanguageIndex(0);
         MessageDialog::setShownHook({});
@@ -178,6 +207,11 @@ private slots:
     void kinds();
     void rightButtonKeepsItsPlace();
     void enterAndSpaceDoNotAnswer();
+    void clicksInTheQuietTime_data();
+    void clicksInTheQuietTime();
+    void doubleClickAnswersOnlyTheFirstQuestion();
+    void heldKeyDoesNotAnswer_data();
+    void heldKeyDoesNotAnswer();
     void textLook_data();
     void textLook();
     void textShownAsItIs();
@@ -299,9 +333,137 @@ void MessageDialogTest::enterAndSpaceDoNotAnswer() {
             QVERIFY(!dialog.acceptButton()->isDefault() && !dialog.rejectButton()->isDefault());
             QCoreApplication::processEvents();
             stillOpen = dialog.isVisible() && !dialog.answeredYes();
-            QTest::mouseClick(dialog.rejectButton(), Qt::LeftButton);
+            ClickAnswer(dialog.rejectButton());
         });
     QVERIFY(stillOpen);
+    QVERIFY(!result);
+}
+
+// --- Input meant for what came before the dialog -------------------------------------------
+
+void MessageDialogTest::clicksInTheQuietTime_data() {
+    // Milliseconds after the showing; kInterval and kJustBefore stand for the double-click
+    // interval and one millisecond less.
+    QTest::addColumn<int>("pressAfter");
+    QTest::addColumn<int>("releaseAfter");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("at once") << 0 << 0 << false;
+    QTest::newRow("a double click's second click") << 150 << 200 << false;
+    QTest::newRow("pressed in the quiet time, released after it")
+        << kJustBefore << kInterval + 1000 << false;
+    QTest::newRow("when the quiet time ends") << kInterval << kInterval << true;
+    QTest::newRow("much later") << kInterval + 5000 << kInterval + 5100 << true;
+}
+
+void MessageDialogTest::clicksInTheQuietTime() {
+    QFETCH(int, pressAfter);
+    QFETCH(int, releaseAfter);
+    QFETCH(bool, answers);
+    auto ms = [](int after) {
+        const int interval = QApplication::doubleClickInterval();
+        return after == kJustBefore ? interval - 1
+               : after >= kInterval ? after - kInterval + interval
+                                    : after;
+    };
+    pressAfter = ms(pressAfter);
+    releaseAfter = ms(releaseAfter);
+    bool answeredByTheClick = false;
+    const bool result = RunDialog(
+        [] { return MessageDialog::ask(QStringLiteral("Replace it?"), MessageKind::Question); },
+        [&](MessageDialog& dialog) {
+            const qint64 shown = g_now;
+            g_now = shown + pressAfter;
+            QTest::mousePress(dialog.acceptButton(), Qt::LeftButton);
+            g_now = shown + releaseAfter;
+            QTest::mouseRelease(dialog.acceptButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            answeredByTheClick = dialog.answeredYes();
+            if (dialog.isVisible()) {
+                ClickAnswer(dialog.rejectButton());
+            }
+        });
+    QCOMPARE(answeredByTheClick, answers);
+    QCOMPARE(result, answers);
+}
+
+// Two questions one after the other at the same place, as the report question and the
+// database question come: a double click on the first Yes answers the first one only.
+void MessageDialogTest::doubleClickAnswersOnlyTheFirstQuestion() {
+    int shown = 0;
+    QPoint firstYes;
+    QPoint secondYes;
+    bool secondStillOpen = false;
+    MessageDialog::setShownHook([&](MessageDialog& dialog) {
+        ++shown;
+        if (shown == 1) {
+            firstYes = dialog.acceptButton()->mapToGlobal(dialog.acceptButton()->rect().center());
+            ClickAnswer(dialog.acceptButton());
+            return;
+        }
+        secondYes = dialog.acceptButton()->mapToGlobal(dialog.acceptButton()->rect().center());
+        // The double click's second click, 150 ms after its first, as the window system
+        // delivers it: a press, the double click, a release.
+        g_now += 150;
+        QTest::mousePress(dialog.acceptButton(), Qt::LeftButton);
+        QTest::mouseDClick(dialog.acceptButton(), Qt::LeftButton);
+        QTest::mouseRelease(dialog.acceptButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        secondStillOpen = dialog.isVisible() && !dialog.answeredYes();
+        ClickAnswer(dialog.rejectButton());
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (MessageDialog* open = MessageDialog::current()) {
+            open->reject();
+        }
+    });
+    guard.start(10000);
+    const bool first =
+        MessageDialog::ask(QStringLiteral("Save the report?"), MessageKind::Question);
+    const bool second =
+        MessageDialog::ask(QStringLiteral("Replace the database?"), MessageKind::Question);
+    MessageDialog::setShownHook({});
+    QCOMPARE(shown, 2);
+    QCOMPARE(secondYes, firstYes);  // one place: the second Yes lies under the pointer
+    QVERIFY(first);
+    QVERIFY(secondStillOpen);
+    QVERIFY(!second);
+}
+
+void MessageDialogTest::heldKeyDoesNotAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+}
+
+// The key that brought the question up (Escape's exit question) is still held: its repeats
+// answer nothing; the same key pressed anew does.
+void MessageDialogTest::heldKeyDoesNotAnswer() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    bool openAfterRepeats = false;
+    bool closedByNewPress = false;
+    const bool result =
+        RunDialog([] { return MessageDialog::confirmExit(); },
+                  [&](MessageDialog& dialog) {
+                      PassQuietTime();
+                      for (int repeat = 0; repeat < 3; ++repeat) {
+                          SendKey(dialog, Qt::Key(key), Qt::KeyboardModifiers(modifiers), true);
+                      }
+                      QCoreApplication::processEvents();
+                      openAfterRepeats = dialog.isVisible();
+                      SendKey(dialog, Qt::Key(key), Qt::KeyboardModifiers(modifiers), false);
+                      QCoreApplication::processEvents();
+                      closedByNewPress = !dialog.isVisible();
+                      if (dialog.isVisible()) {
+                          dialog.reject();
+                      }
+                  });
+    QVERIFY(openAfterRepeats);
+    QVERIFY(closedByNewPress);
     QVERIFY(!result);
 }
 
@@ -519,12 +681,11 @@ void MessageDialogTest::prompterCentresOverTheMainWindow() {
     }
     DialogPrompter prompter(&main);
     Seen seen;
-    const bool result =
-        RunDialog([&] { return prompter.ask("Файл\rуже есть"); },
-                  [&](MessageDialog& dialog) {
-                      seen = Look(dialog);
-                      QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
-                  });
+    const bool result = RunDialog([&] { return prompter.ask("Файл\rуже есть"); },
+                                  [&](MessageDialog& dialog) {
+                                      seen = Look(dialog);
+                                      ClickAnswer(dialog.acceptButton());
+                                  });
     QVERIFY(result);
     QCOMPARE(seen.text, QStringLiteral("Файл\nуже есть"));
     if (mainShown) {

@@ -28,6 +28,7 @@
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
 #include "ui/controls/HoverLabel.h"
+#include "ui/controls/ProgramCursors.h"
 #include "ui/options/OptionsDialog.h"
 #include "ui/settings/Settings.h"
 
@@ -475,6 +476,81 @@ private slots:
         });
         QVERIFY(!okEnabled);
         QVERIFY(!beepOn);
+    }
+
+    // Tab and Shift+Tab walk the rows (never the buttons), Up and Down too; Space flips the
+    // row that has the focus, which shows a focus frame once the keyboard is in use.
+    void keyboardReachesTheRows() {
+        Options inForce;
+        QStringList tabbed;
+        QStringList backtabbed;
+        bool frameShown = false;
+        bool frameDrawn = false;
+        QString afterSpaces;
+        bool okAfterSpaces = false;
+        const RunResult run = RunDialog(inForce, [&](OptionsDialog* dialog) {
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto focused = [] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus != nullptr ? focus->objectName() : QString();
+            };
+            for (int i = 0; i < 7; ++i) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+                tabbed << focused();
+            }
+            for (int i = 0; i < 2; ++i) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                backtabbed << focused();
+            }
+            // Up to Backup: flip it, go down to Delete and flip that, round and back.
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Up);
+            HoverLabel* backup = Text(dialog, 4);
+            QCOMPARE(QApplication::focusWidget(), backup);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Space);
+            frameShown = backup->showsFocusFrame();
+            // Dots of the text's colour down the label's left edge, clear of the text.
+            const QImage look = backup->grab().toImage();
+            int dots = 0;
+            for (int y = 0; y < look.height(); ++y) {
+                dots += look.pixelColor(0, y) == QColor(0, 0, 255) ? 1 : 0;
+            }
+            frameDrawn = dots >= look.height() / 3;
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Space);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);  // round to Beep
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Up);
+            afterSpaces = focused();
+            okAfterSpaces = OkButton(dialog)->isEnabled();
+            Click(OkButton(dialog));
+        });
+        QCOMPARE(tabbed, (QStringList{"lblLine", "lblClear", "lblReport", "lblBackup", "lblDelete",
+                                      "lblBeep", "lblLine"}));
+        QCOMPARE(backtabbed, (QStringList{"lblBeep", "lblDelete"}));
+        QVERIFY(frameShown);
+        QVERIFY(frameDrawn);
+        QCOMPARE(afterSpaces, QStringLiteral("lblDelete"));
+        QVERIFY(okAfterSpaces);
+        QVERIFY(!run.returned);
+        // Defaults 011011 with Backup and Delete flipped.
+        QCOMPARE(Code(inForce), QStringLiteral("011000"));
+    }
+
+    // The buttons show the hand, the disabled OK too: a disabled control shows the pointer
+    // of its nearest enabled parent.
+    void disabledOkShowsTheHand() {
+        Options inForce;
+        CursorSlot shown = CursorSlot::Arrow;
+        RunDialog(inForce, [&](OptionsDialog* dialog) {
+            QWidget* ok = OkButton(dialog);
+            QVERIFY(!ok->isEnabled());
+            QWidget* owner = ok;
+            while (!owner->isEnabled() || !owner->testAttribute(Qt::WA_SetCursor)) {
+                owner = owner->parentWidget();
+            }
+            shown = CursorSlotOf(owner);
+        });
+        QCOMPARE(shown, CursorSlot::Hand);
     }
 
 private:

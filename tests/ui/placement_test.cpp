@@ -76,6 +76,8 @@ private slots:
 
     void rightJustifiedMenuItem();
     void programFonts();
+    void boldReadsAsBold_data();
+    void boldReadsAsBold();
 
     void aboutHook();
 };
@@ -444,6 +446,71 @@ void PlacementTest::programFonts() {
         QCOMPARE(info.family(), QStringLiteral("Tahoma"));
         QCOMPARE(info.pixelSize(), pixels);
         QVERIFY(info.bold());
+    }
+}
+
+namespace {
+
+// How much ink the text leaves, in pixels' worth of full black.
+double Ink(const QFont& font, const QString& text) {
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height() + 4,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, QFontMetrics(font).ascent() + 2, text);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+void PlacementTest::boldReadsAsBold_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    // Where the windows ask for bold: buttons, the status bar's figures, the progress count
+    // and percentage, the "already running" window.
+    QTest::newRow("MS Sans Serif 11") << "MS Sans Serif" << 11;
+    QTest::newRow("Tahoma 13") << "Tahoma" << 13;
+    QTest::newRow("Tahoma 15") << "Tahoma" << 15;
+    QTest::newRow("MS Sans Serif 19") << "MS Sans Serif" << 19;
+    QTest::newRow("Tahoma 29") << "Tahoma" << 29;
+}
+
+// Bold text of the program's sans-serif faces is drawn clearly heavier than regular text, at
+// about the width the wine Tahoma Bold takes, so that nothing moves or is cut.
+void PlacementTest::boldReadsAsBold() {
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    const QString text = QStringLiteral("Yes Close 1,234 Да Закрыть 100%");
+    const QFont regular = PixelFont(family, pixels);
+    const QFont bold = PixelFont(family, pixels, true);
+    QVERIFY(QFontInfo(bold).bold());
+    QCOMPARE(QFontInfo(bold).pixelSize(), pixels);
+    const double ratio = Ink(bold, text) / Ink(regular, text);
+    QVERIFY2(ratio > 1.3, qPrintable(QStringLiteral("bold/regular ink %1").arg(ratio)));
+
+    // The hover looks bolden and unbolden through the same faces.
+    QCOMPARE(ReadableBold(bold).family(), bold.family());
+    QFont unbolded = bold;
+    unbolded.setBold(false);
+    QCOMPARE(QFontInfo(ReadableBold(unbolded)).family(), QFontInfo(regular).family());
+
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"))) {
+        QFont tahomaBold(QStringLiteral("Tahoma"));
+        tahomaBold.setPixelSize(pixels);
+        tahomaBold.setBold(true);
+        const int before = QFontMetrics(tahomaBold).horizontalAdvance(text);
+        const int now = QFontMetrics(bold).horizontalAdvance(text);
+        QVERIFY2(std::abs(now - before) <= std::max(3, before / 40),
+                 qPrintable(QStringLiteral("%1 wide, was %2").arg(now).arg(before)));
     }
 }
 

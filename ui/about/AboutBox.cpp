@@ -223,6 +223,9 @@ void AboutBox::BuildWidgets(const AboutContent& content) {
         FromUtf8(about::NoticeLead) + content.years + u' ' + FromUtf8(about::Author);
     m_notice = Place(new HoverShadowLabel(notice, m_noticePanel), "lblNotice", QRect(0, 0, 0, 16));
     m_notice->setFontColor(colors::Blue);
+    m_notice->setFontColorMove(colors::Blue);
+    m_notice->setFontStyleMove(FontStyle::Bold | FontStyle::Underline);
+    m_notice->setShadowColorMove(Qt::white);
     m_notice->resize(m_notice->sizeHint().width(), 16);
     m_noticeEnd = Place(new QLabel(m_noticePanel), "lblEnd", QRect(m_notice->width(), 0, 0, 16));
 
@@ -230,6 +233,9 @@ void AboutBox::BuildWidgets(const AboutContent& content) {
     m_contact->setObjectName(QStringLiteral("lblTelephone"));
     m_contact->setFont(WindowFont(13, true));
     m_contact->setFontColor(colors::Navy);
+    m_contact->setFontColorMove(colors::Navy);
+    m_contact->setFontStyleMove(FontStyle::Bold | FontStyle::Underline);
+    m_contact->setShadowColorMove(Qt::white);
     const int contactWidth = m_contact->sizeHint().width();
     m_contact->setGeometry((work->width() - contactWidth) / 2, kTelephoneTop, contactWidth, 16);
 
@@ -280,9 +286,10 @@ void AboutBox::BuildWidgets(const AboutContent& content) {
                               QRect(90, 7, 75, 25));
     closeButton->setFontColor(colors::Red);
     closeButton->setIcon(ButtonGlyph(ButtonGlyphKind::Close));
+    sysInfoButton->setFontColorMove(colors::Teal);
+    closeButton->setFontColorMove(colors::Fuchsia);
     for (HoverButton* button : {sysInfoButton, closeButton}) {
         button->setIconSize(QSize(16, 16));
-        button->setFontColorMove(colors::Teal);
         button->setFontStyleMove(FontStyle::Bold);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);

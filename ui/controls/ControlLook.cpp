@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "common/ProgramFonts.h"
+
 namespace orvanta {
 
 FontStyles StyleOf(const QFont& font) {
@@ -18,7 +20,7 @@ QFont WithStyle(QFont font, FontStyles styles) {
     font.setItalic(styles.testFlag(FontStyle::Italic));
     font.setUnderline(styles.testFlag(FontStyle::Underline));
     font.setStrikeOut(styles.testFlag(FontStyle::StrikeOut));
-    return font;
+    return ReadableBold(font);
 }
 
 QColor TextColorOf(const QWidget& control, QPalette::ColorRole role) {

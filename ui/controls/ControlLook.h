@@ -23,7 +23,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 
 FontStyles StyleOf(const QFont& font);
 
-// The font with exactly the given styles; its face and size stay.
+// The font with exactly the given styles; its size stays, and its face unless bold needs
+// another one to show (ReadableBold).
 QFont WithStyle(QFont font, FontStyles styles);
 
 // The colour of a control's text (the palette role it draws its text in), as shown while the

@@ -24,6 +24,7 @@
 #include "texts/DialogTexts.h"
 #include "ui/controls/HoverButton.h"
 #include "ui/controls/ProgramCursors.h"
+#include "ui/dialogs/AnswerGuard.h"
 
 namespace orvanta {
 
@@ -107,6 +108,8 @@ MessageDialog::MessageDialog(const OwnerArea& owner, const QString& text, Messag
     new WindowKeys(this, EscapeKey::Closes);
 
     BuildControls();
+    // After the Escape key's handling, so that a key held through the showing is caught first.
+    m_guard = new AnswerGuard(this, {m_acceptButton, m_rejectButton});
     SetCursors();
     PrepareKind();
     m_textLabel->setText(ForDisplay(text));
@@ -262,6 +265,7 @@ void MessageDialog::showEvent(QShowEvent* event) {
         return;
     }
     LayOutOnce();
+    m_guard->arm();
     if (g_shownHook) {
         QTimer::singleShot(0, this, [this] {
             if (g_shownHook) {

@@ -7,6 +7,9 @@
 // call and destroys it before it returns. ask() gives true only when the user pressed the
 // left button ("Yes"): the right button, Escape, the close box and the system menu all give
 // false, and so does every one-button kind. Only a click answers: Enter and Space do not.
+// Input meant for what came before the dialog answers nothing (AnswerGuard): a click on a
+// button within the desktop's double-click interval of the showing (the second click of a
+// double click on the previous question's Yes), and the repeats of a key held through it.
 //
 // Text: UTF-8 or QString; CR (or CR LF) breaks its lines. It is shown as it is, never as
 // markup. The dialog sizes itself to its text when it is first shown: every line of the text
@@ -28,6 +31,7 @@ class QLabel;
 
 namespace orvanta {
 
+class AnswerGuard;
 class HoverButton;
 
 class MessageDialog final : public QDialog {
@@ -100,6 +104,7 @@ private:
     QWidget* m_buttonPanel = nullptr;
     HoverButton* m_acceptButton = nullptr;
     HoverButton* m_rejectButton = nullptr;
+    AnswerGuard* m_guard = nullptr;
 };
 
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -127,6 +128,7 @@ void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setContextMenuPolicy(Qt::PreventContextMenu);
     m_tree->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    m_model->setCurrentFont(PixelFont(QStringLiteral("Tahoma"), 13, /*bold=*/true));
     QPalette treePalette = m_tree->palette();
     treePalette.setColor(QPalette::Base, treePalette.color(QPalette::ToolTipBase));
     treePalette.setColor(QPalette::Text, Qt::black);
@@ -169,6 +171,10 @@ void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
     layout->addWidget(m_buttonRow);
     setTabOrder(m_tree, m_okButton);
     setTabOrder(m_okButton, m_closeButton);
+
+    // F5 lists the folders shown afresh, as a file manager does.
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refresh, &QShortcut::activated, m_model, &FolderTreeModel::refresh);
 
     SetCursorSlot(this, CursorSlot::Arrow);
     SetCursorSlot(m_buttonRow, CursorSlot::Arrow);
@@ -278,6 +284,15 @@ void FolderDialog::KeepCurrentInView(const QModelIndex& /*parent*/) {
     }
 }
 
+void FolderDialog::FitColumnToWidth() {
+    // The one column is as wide as its longest name (a longer one scrolls sideways), and
+    // never narrower than the tree, so that the selection's highlight spans the whole row
+    // whatever the dialog's width.
+    QHeaderView* header = m_tree->header();
+    header->setMinimumSectionSize(m_tree->viewport()->width());
+    header->resizeSections(QHeaderView::ResizeToContents);
+}
+
 void FolderDialog::PlaceButtons() {
     const int width = m_buttonRow->width();
     const int buttonTop = (kButtonRowHeight - kButtonHeight) / 2;
@@ -291,6 +306,9 @@ bool FolderDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_buttonRow && event->type() == QEvent::Resize) {
         PlaceButtons();
         return false;
+    }
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize) {
+        FitColumnToWidth();
     }
     if (watched == m_tree || watched == m_tree->viewport()) {
         switch (event->type()) {

@@ -6,7 +6,8 @@
 // place and size in a FolderDialogPlacement and refuses folders whose device cannot be read.
 //
 // When it is first shown it walks the tree down to the initial folder, selects it and draws
-// it in bold. Every later change of the tree's current item shows that item's folder in
+// it in bold; F5 lists the folders shown afresh. The selection's highlight spans the tree's
+// width. Every later change of the tree's current item shows that item's folder in
 // folderText(); OK is enabled while there is one and its device answers. A folder whose
 // device does not answer brings the information message "The device is not read".
 //
@@ -101,6 +102,7 @@ private:
     void SetFolderText(const QString& text);
     void Confirm();
     void KeepCurrentInView(const QModelIndex& parent);
+    void FitColumnToWidth();
     void PlaceButtons();
 
     QString m_title;

@@ -55,18 +55,7 @@ FolderTreeModel::FolderTreeModel(std::vector<FolderVolume> volumes, QObject* par
     : QAbstractItemModel(parent),
       m_sourceIcons(std::make_unique<NoIcons>()),
       m_root(std::make_unique<Node>()) {
-    // The tree shows what was there when a folder was opened; watching every opened folder
-    // would only cost inotify watches.
-    m_source.setOptions(QFileSystemModel::DontWatchForChanges |
-                        QFileSystemModel::DontUseCustomDirectoryIcons);
-    // Hidden folders are listed so that one asked for by name keeps its place; Shows() hides
-    // the others.
-    m_source.setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    m_source.setReadOnly(true);
-    // The source lists nothing before it has a root path; "" is the cheapest one.
-    m_source.setRootPath(QString());
-    // Every folder gets the same picture; no icon is looked up per entry in the background.
-    m_source.setIconProvider(m_sourceIcons.get());
+    MakeSource();
 
     // Names in the order of the user's language, numbers by value ("2" before "10"). The C
     // locale compares code points only; the root order of English serves there.
@@ -83,15 +72,12 @@ FolderTreeModel::FolderTreeModel(std::vector<FolderVolume> volumes, QObject* par
     m_folderIcon = icons.icon(QAbstractFileIconProvider::Folder);
     m_homeIcon = QIcon::fromTheme(QStringLiteral("user-home"), m_folderIcon);
 
+    // Only the weight is set: the view's own face and size stay.
+    m_currentFont.setBold(true);
+
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(0);
     connect(&m_syncTimer, &QTimer::timeout, this, &FolderTreeModel::SyncPending);
-    connect(&m_source, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& sourceParent) { SourceChanged(sourceParent); });
-    connect(&m_source, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex& sourceParent) { SourceChanged(sourceParent); });
-    connect(&m_source, &QFileSystemModel::directoryLoaded, this,
-            &FolderTreeModel::SourceFolderChanged);
 
     m_root->kind = Node::Kind::Root;
     auto computer = std::make_unique<Node>();
@@ -112,7 +98,70 @@ FolderTreeModel::FolderTreeModel(std::vector<FolderVolume> volumes, QObject* par
 }
 
 FolderTreeModel::~FolderTreeModel() {
-    disconnect(&m_source, nullptr, this, nullptr);
+    disconnect(m_source.get(), nullptr, this, nullptr);
+}
+
+void FolderTreeModel::MakeSource() {
+    if (m_source) {
+        // Its listing thread stops before it goes.
+        disconnect(m_source.get(), nullptr, this, nullptr);
+        m_source.reset();
+    }
+    m_source = std::make_unique<QFileSystemModel>();
+    // The tree shows what was there when a folder was opened (or F5 pressed); watching every
+    // opened folder would only cost inotify watches.
+    m_source->setOptions(QFileSystemModel::DontWatchForChanges |
+                         QFileSystemModel::DontUseCustomDirectoryIcons);
+    // Hidden folders are listed so that one asked for by name keeps its place; Shows() hides
+    // the others.
+    m_source->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    m_source->setReadOnly(true);
+    // The source lists nothing before it has a root path; "" is the cheapest one.
+    m_source->setRootPath(QString());
+    // Every folder gets the same picture; no icon is looked up per entry in the background.
+    m_source->setIconProvider(m_sourceIcons.get());
+
+    connect(m_source.get(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& sourceParent) { SourceChanged(sourceParent); });
+    connect(m_source.get(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex& sourceParent) { SourceChanged(sourceParent); });
+    connect(m_source.get(), &QFileSystemModel::directoryLoaded, this,
+            [this](const QString& path) { SourceFolderChanged(path, /*complete=*/true); });
+}
+
+void FolderTreeModel::refresh() {
+    // The folders shown, listed afresh by a new source (a source lists a folder only once).
+    // Each keeps its items until its new listing is complete, so that what stays keeps its
+    // place, its expansion and the current item.
+    QStringList listed;
+    std::vector<const Node*> todo{m_root.get()};
+    while (!todo.empty()) {
+        const Node* node = todo.back();
+        todo.pop_back();
+        if (node->listingRequested) {
+            listed.push_back(node->path);
+        }
+        for (const auto& child : node->children) {
+            todo.push_back(child.get());
+        }
+    }
+    m_pending.clear();
+    m_awaiting.clear();
+    MakeSource();
+    for (const QString& path : listed) {
+        m_source->index(path);
+    }
+    for (const QString& path : listed) {
+        const QModelIndex source = m_source->index(path);
+        if (!source.isValid()) {
+            // Gone: the listing of the folder above takes its item away.
+            continue;
+        }
+        m_awaiting.insert(path);
+        if (m_source->canFetchMore(source)) {
+            m_source->fetchMore(source);
+        }
+    }
 }
 
 FolderTreeModel::Node* FolderTreeModel::NodeOf(const QModelIndex& index) const {
@@ -181,10 +230,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const {
             return IconOf(node);
         case Qt::FontRole:
             if (index == m_current) {
-                // Only the weight is set: the view's own face and size stay.
-                QFont bold;
-                bold.setBold(true);
-                return bold;
+                return m_currentFont;
             }
             return {};
         case Qt::ToolTipRole:
@@ -268,7 +314,7 @@ QModelIndex FolderTreeModel::findChildFolder(const QModelIndex& parent, const QS
     if (name.startsWith(u'.')) {
         m_revealed.insert(path);
     }
-    m_source.index(path);
+    m_source->index(path);
     SyncSoon(node);
     return find();
 }
@@ -284,27 +330,39 @@ void FolderTreeModel::setCurrent(const QModelIndex& index) {
     }
 }
 
+void FolderTreeModel::setCurrentFont(const QFont& font) {
+    m_currentFont = font;
+    if (m_current.isValid()) {
+        emit dataChanged(m_current, m_current, {Qt::FontRole});
+    }
+}
+
 void FolderTreeModel::RequestListing(Node* node) {
     if (node->listingRequested ||
         (node->kind != Node::Kind::Place && node->kind != Node::Kind::Folder)) {
         return;
     }
     node->listingRequested = true;
-    const QModelIndex source = m_source.index(node->path);
-    if (source.isValid() && m_source.canFetchMore(source)) {
-        m_source.fetchMore(source);
+    const QModelIndex source = m_source->index(node->path);
+    if (source.isValid() && m_source->canFetchMore(source)) {
+        m_source->fetchMore(source);
     }
     // What the source knows already (the same folder shown under another place) shows now.
     SyncSoon(node);
 }
 
 void FolderTreeModel::SourceChanged(const QModelIndex& sourceParent) {
-    SourceFolderChanged(m_source.filePath(sourceParent));
+    SourceFolderChanged(m_source->filePath(sourceParent), /*complete=*/false);
 }
 
-void FolderTreeModel::SourceFolderChanged(const QString& path) {
+void FolderTreeModel::SourceFolderChanged(const QString& path, bool complete) {
     if (path.isEmpty()) {
         return;
+    }
+    if (complete) {
+        m_awaiting.remove(path);
+    } else if (m_awaiting.contains(path)) {
+        return;  // listed afresh: the items stay as they are until the listing is whole
     }
     // The source signals in batches while it lists; the tree follows once they are in.
     m_pending.insert(path);
@@ -341,7 +399,7 @@ void FolderTreeModel::SyncSoon(Node* node) {
     while (!m_syncQueue.empty()) {
         const QPersistentModelIndex next = m_syncQueue.front();
         m_syncQueue.erase(m_syncQueue.begin());
-        if (next.isValid()) {
+        if (next.isValid() && !m_awaiting.contains(NodeOf(next)->path)) {
             Sync(NodeOf(next));
         }
     }
@@ -374,15 +432,15 @@ bool FolderTreeModel::Shows(const QString& folder, const QString& name) const {
 
 QStringList FolderTreeModel::ListedNames(const Node* node) {
     QStringList names;
-    const QModelIndex source = m_source.index(node->path);
+    const QModelIndex source = m_source->index(node->path);
     if (!source.isValid()) {
         return names;  // the folder is gone
     }
-    const int rows = m_source.rowCount(source);
+    const int rows = m_source->rowCount(source);
     for (int row = 0; row < rows; ++row) {
-        const QModelIndex entry = m_source.index(row, 0, source);
-        const QString name = m_source.fileName(entry);
-        if (m_source.isDir(entry) && Shows(node->path, name)) {
+        const QModelIndex entry = m_source->index(row, 0, source);
+        const QString name = m_source->fileName(entry);
+        if (m_source->isDir(entry) && Shows(node->path, name)) {
             names.push_back(name);
         }
     }

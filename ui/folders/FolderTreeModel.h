@@ -7,7 +7,8 @@
 // the folder updates every node that shows it.
 //
 // Folders are listed when an item is first expanded, in the background, and not watched
-// afterwards: the tree is not refreshed while the dialog is open. Folders whose names begin
+// afterwards: the tree changes while the dialog is open only when refresh() is called (F5).
+// Folders whose names begin
 // with a dot are left out unless the program asked for one by name (findChildFolder), so that
 // a folder loaded from inside a hidden folder can still be shown.
 
@@ -15,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QCollator>
 #include <QFileSystemModel>
+#include <QFont>
 #include <QIcon>
 #include <QPersistentModelIndex>
 #include <QSet>
@@ -60,9 +62,16 @@ public:
     // not listed yet (or is hidden) is added at once. Invalid when there is no such folder.
     QModelIndex findChildFolder(const QModelIndex& parent, const QString& name);
 
+    // Lists every folder shown again, in the background: new folders appear, gone ones go,
+    // and the items that stay keep their place, their children and the current item.
+    void refresh();
+
     // The item drawn in bold; none for an invalid index.
     void setCurrent(const QModelIndex& index);
     QModelIndex current() const { return m_current; }
+    // The font of the current item, over the view's own (only what it sets counts); at
+    // first only the bold weight.
+    void setCurrentFont(const QFont& font);
 
 signals:
     // A listing changed the children of the item.
@@ -74,8 +83,10 @@ private:
     Node* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOf(const Node* node) const;
     void RequestListing(Node* node);
+    void MakeSource();
     void SourceChanged(const QModelIndex& sourceParent);
-    void SourceFolderChanged(const QString& path);
+    // complete: the source has listed the whole folder.
+    void SourceFolderChanged(const QString& path, bool complete);
     void SyncPending();
     void SyncSoon(Node* node);
     void Sync(Node* node);
@@ -88,7 +99,7 @@ private:
 
     // Declared before the source, which uses it from its listing thread until it goes.
     std::unique_ptr<QAbstractFileIconProvider> m_sourceIcons;
-    QFileSystemModel m_source;
+    std::unique_ptr<QFileSystemModel> m_source;
     QIcon m_computerIcon;
     QIcon m_driveIcon;
     QIcon m_networkIcon;
@@ -98,12 +109,14 @@ private:
     std::unique_ptr<Node> m_root;  // invisible; its one child is the computer
     QSet<QString> m_revealed;      // hidden folders asked for by name
     QSet<QString> m_pending;       // folders whose listing changed since the last sync
+    QSet<QString> m_awaiting;      // folders listed afresh whose listing is not whole yet
     // Items to sync once the sync under way has ended: a view may ask for more rows while
     // the model tells it of a change, and a second change must not begin inside the first.
     std::vector<QPersistentModelIndex> m_syncQueue;
     bool m_syncing = false;
     QTimer m_syncTimer;
     QPersistentModelIndex m_current;
+    QFont m_currentFont;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,7 @@
 
 #include "common/Hints.h"
 #include "common/NamedColors.h"
+#include "common/ProgramFonts.h"
 #include "common/SizeGrip.h"
 #include "common/TextMeasure.h"
 #include "texts/MainWindowTexts.h"
@@ -20,10 +21,7 @@ constexpr int kHeight = 18;
 QLabel* Label(const QString& text, const QString& family, int pixels, bool bold,
               const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(PixelFont(family, pixels, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

@@ -9,6 +9,7 @@
 #include "common/NamedColors.h"
 #include "common/QtText.h"
 #include "texts/MainWindowTexts.h"
+#include "ui/controls/ControlLook.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/main/MenuPictures.h"
 
@@ -36,9 +37,12 @@ QToolButton* FlatButton(const QString& caption, const QColor& colour, int width,
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setFixedSize(width, kButtonHeight);
     button->setIconSize(QSize(16, 16));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    button->setPalette(palette);
+    // The colour of an enabled button only: a disabled one (and every one while the window
+    // is disabled during a pass) shows the greyed text of its picture.
+    SetTextColor(*button, QPalette::ButtonText, colour);
+    // Reached by the mouse and by the menus' keys, never by the focus: a Space meant for
+    // another control must not press Exit.
+    button->setFocusPolicy(Qt::NoFocus);
     SetCursorSlot(button, CursorSlot::Hand);
     return button;
 }

@@ -25,6 +25,8 @@
 #include "common/MenuBar.h"
 #include "common/Placement.h"
 #include "common/QtText.h"
+#include "common/QtTranslations.h"
+#include "common/StatusTipRelay.h"
 #include "common/SystemMenu.h"
 #include "common/SystemMetrics.h"
 #include "common/TextMeasure.h"
@@ -276,6 +278,7 @@ void MainWindow::BuildMenus() {
     QMenu* help = menu("mnHelp");
     item(help, "mnAbout", 1, QKeySequence(), [] { AboutHook(); });
     RightJustifyMenuItem(m_menuBar, help->menuAction());
+    InstallMenuBarKeys(m_menuBar);
 
     // The Load buttons' popup: the same two commands.
     m_popup = new QMenu(this);
@@ -286,6 +289,8 @@ void MainWindow::BuildMenus() {
     auto* popupFolder =
         m_popup->addAction(MenuPicture(6), QString(), this, [this] { openFolder(); });
     popupFolder->setObjectName(QStringLiteral("pmOpenFolder"));
+    // Its items' hints show in the status bar like those of the menu bar.
+    new StatusTipRelay(m_popup, this);
 }
 
 void MainWindow::BuildBody(QWidget* body) {
@@ -379,6 +384,7 @@ QString MainWindow::Caption() const {
 void MainWindow::applyLanguage() {
     using namespace texts::mainwin;
     SetLanguageIndex(LanguageSetting() ? 1 : 0);
+    UseQtTranslations(LanguageIndex());
     if (m_activated) {
         setWindowTitle(Caption());
     }

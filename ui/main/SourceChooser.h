@@ -34,8 +34,4 @@ private:
     FolderDialogPlacement m_folderPlacement;
 };
 
-// A filter of the form "description|pattern" as the file dialog takes it. A pattern "*.*"
-// means every file (on this system a name need not hold a dot).
-QString DialogNameFilter(const QString& filter);
-
 }  // namespace orvanta

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -49,6 +50,8 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kCloseLeft = 80;
 constexpr int kButtonPairWidth = 155;
+// Between a row's text and its focus frame.
+constexpr int kFocusMargin = 2;
 
 const char* const kRowNames[OptionsDialog::kRowCount] = {"Beep",   "Line",   "Clear",
                                                          "Report", "Backup", "Delete"};
@@ -143,8 +146,12 @@ void OptionsDialog::BuildControls(const OwnerArea& ownerArea) {
         text->setFont(textFont);
         text->setFontColor(colors::Blue);
         text->setFontColorMove(colors::Teal);
-        text->move(kTextLeft, top);
+        // Room for the focus frame around the text; the text itself stays at its place.
+        text->setContentsMargins(kFocusMargin, kFocusMargin, kFocusMargin, kFocusMargin);
+        text->move(kTextLeft - kFocusMargin, top - kFocusMargin);
         text->adjustSize();
+        // Tab walks the rows (the buttons are for the mouse only) and Space flips one.
+        text->setFocusPolicy(Qt::StrongFocus);
         for (QWidget* control : {static_cast<QWidget*>(picture), static_cast<QWidget*>(text)}) {
             control->setProperty("tag", row);
             control->installEventFilter(this);
@@ -176,9 +183,15 @@ void OptionsDialog::BuildControls(const OwnerArea& ownerArea) {
     auto makeButton = [pair](const char* name, int left, const TextPair& caption,
                              const TextPair& hint, ButtonGlyphKind glyph, const QColor& color,
                              const QColor& colorMove) {
-        auto* button = new HoverButton(QTr(caption), pair);
+        // Each button stands on a holder of its size that shows the hand too: a disabled
+        // control shows the pointer of its nearest enabled parent, and OK stays a hand while
+        // it is disabled.
+        auto* holder = new QWidget(pair);
+        holder->setGeometry(left, 0, kButtonWidth, kButtonHeight);
+        SetCursorSlot(holder, CursorSlot::Hand);
+        auto* button = new HoverButton(QTr(caption), holder);
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(left, 0, kButtonWidth, kButtonHeight);
+        button->setGeometry(0, 0, kButtonWidth, kButtonHeight);
         // The buttons are reached by the mouse only; Enter must not press either of them.
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
@@ -221,6 +234,11 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     }
     switch (event->type()) {
+        case QEvent::KeyPress:
+            if (HandleRowKey(row, static_cast<QKeyEvent*>(event))) {
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // A double click counts as two clicks, as on a check box.
@@ -247,6 +265,31 @@ bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool OptionsDialog::HandleRowKey(int row, QKeyEvent* key) {
+    int next = row;
+    switch (key->key()) {
+        case Qt::Key_Space:
+            if (key->isAutoRepeat()) {
+                return true;  // a held key flips the row once
+            }
+            ToggleRow(row);
+            break;
+        case Qt::Key_Up:
+            next = (row + kRowCount - 1) % kRowCount;
+            break;
+        case Qt::Key_Down:
+            next = (row + 1) % kRowCount;
+            break;
+        default:
+            return false;
+    }
+    // The keyboard is in use: the focus frame shows from now on.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    m_texts[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    m_texts[static_cast<std::size_t>(row)]->update();
+    return true;
 }
 
 void OptionsDialog::ToggleRow(int row) {

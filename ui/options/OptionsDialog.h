@@ -1,7 +1,8 @@
 #pragma once
 
 // The options dialog: one row per on/off option, each a state picture and a clickable text.
-// A click on either flips the option's pending value; OK (enabled only while some pending
+// A click on either flips the option's pending value, and so does Space on a row's text,
+// which Tab, Shift+Tab and the arrow keys reach; OK (enabled only while some pending
 // value differs from the option in force) writes all six to the settings file and puts them
 // in force; Close, Escape and the close box drop them.
 //
@@ -18,6 +19,7 @@
 #include "common/Placement.h"
 #include "engine/Options.h"
 
+class QKeyEvent;
 class QLabel;
 
 namespace orvanta {
@@ -59,6 +61,8 @@ protected:
 
 private:
     void BuildControls(const OwnerArea& ownerArea);
+    // Space flips the row, Up and Down move to the row before or after it.
+    bool HandleRowKey(int row, QKeyEvent* key);
     void ToggleRow(int row);
     void ShowRowState(int row, bool on);
     // OK: saves the pending options and puts them in force.

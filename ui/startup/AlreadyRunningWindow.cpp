@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
+
 #include "common/NamedColors.h"
 #include "common/Placement.h"
 #include "common/ProgramFonts.h"
@@ -23,8 +25,11 @@ namespace {
 ShadowLabel* Caption(const QString& text, const QRect& place, int pixels, const QColor& colour,
                      QWidget* parent) {
     auto* label = new ShadowLabel(text, parent);
-    label->setGeometry(place);
     label->setFont(PixelFont(QStringLiteral("MS Sans Serif"), pixels, true));
+    // A text wider than its place spills out evenly on both sides rather than being cut:
+    // the bold faces at hand are a little wider than the one the places were made for.
+    const int spill = std::max(0, label->sizeHint().width() - place.width());
+    label->setGeometry(place.adjusted(-(spill + 1) / 2, 0, (spill + 1) / 2, 0));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
