@@ -47,11 +47,16 @@ bool PrintableAsIs(std::string_view name) {
 }  // namespace
 
 std::string EscapeName(std::string_view name) {
-    if (PrintableAsIs(name)) {
-        return std::string(name);
-    }
     std::string out;
-    out.reserve(name.size());
+    AppendEscapedName(out, name);
+    return out;
+}
+
+void AppendEscapedName(std::string& out, std::string_view name) {
+    if (PrintableAsIs(name)) {
+        out.append(name);
+        return;
+    }
     std::size_t i = 0;
     while (i < name.size()) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -77,7 +82,6 @@ std::string EscapeName(std::string_view name) {
             out.append(name, start, i - start);
         }
     }
-    return out;
 }
 
 std::string JsonString(std::string_view text) {

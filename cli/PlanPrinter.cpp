@@ -49,9 +49,10 @@ public:
 
     void printEntry(std::string_view oldName, std::string_view newName, const char* result,
                     const std::string& reason) override {
-        m_line = EscapeName(oldName);
+        m_line.clear();
+        AppendEscapedName(m_line, oldName);
         m_line += '\t';
-        m_line += EscapeName(newName);
+        AppendEscapedName(m_line, newName);
         m_line += '\t';
         m_line += LocalResult(result);
         if (!reason.empty()) {
