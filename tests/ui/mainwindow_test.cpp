@@ -697,6 +697,14 @@ void MainWindowTest::subfolderChoiceIsRemembered() {
     LoadSettings(f.state.options);
     QVERIFY(!IncludeSubfoldersSetting());
     QVERIFY(f.settings.read("orvanta.ini").find("Subfolders=0") != std::string::npos);
+
+    // A folder from the desktop loads as Folder... would.
+    for (const bool subfolders : {false, true}) {
+        SaveIncludeSubfoldersSetting(subfolders);
+        f.prompter.answers = {true};
+        f.window->loadPaths({FromUtf8(f.folder.path())});
+        QCOMPARE(f.headers().size(), subfolders ? 2 : 0);
+    }
 }
 
 // Go converts the whole tree, folder names included; the top's database, loaded in restoring

@@ -244,10 +244,11 @@ void ResultListTest::treeShowsEachFolderUnderItsHeader() {
     // A folder to run shows the folder's picture; one left as it is a cross and its reason.
     QCOMPARE(model.index(0).data(ResultListModel::ImageIndexRole).toInt(), icons.folderIndex());
     QVERIFY(!model.index(0).data(ResultListModel::WarningRole).toBool());
-    QVERIFY(!model.index(0).data(Qt::ToolTipRole).isValid());
+    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), QStringLiteral("/top/"));
     QCOMPARE(model.index(6).data(ResultListModel::ImageIndexRole).toInt(), failed);
     QVERIFY(model.index(6).data(ResultListModel::WarningRole).toBool());
-    QCOMPARE(model.index(6).data(Qt::ToolTipRole).toString(), QStringLiteral("the folder is busy"));
+    QCOMPARE(model.index(6).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("/top/Пусто/Занято/\nthe folder is busy"));
     QCOMPARE(model.index(9).data(ResultListModel::ImageIndexRole).toInt(), failed);
     // Its names will not be renamed: warned as a predicted failure is, with the folder's reason.
     QVERIFY(model.index(8).data(ResultListModel::WarningRole).toBool());

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPropertyAnimation>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
@@ -953,10 +952,11 @@ void MainWindow::FinishTree(const TreeTotals& totals, bool conversion, MessageBa
     if (conversion) {
         // A subfolder the run left as it is keeps its name: its line in its parent's names
         // becomes one greyed row. The list keeps its place.
-        const QScrollBar* bar = m_list->verticalScrollBar();
-        const int place = bar->value();
+        const int top = m_list->indexAt(QPoint(0, 0)).row();
         m_model->setTree(m_treeTop, m_tree.folders);
-        m_list->verticalScrollBar()->setValue(place);
+        if (top > 0 && top < m_model->rowCount()) {
+            m_list->scrollTo(m_model->index(top), QAbstractItemView::PositionAtTop);
+        }
     }
     // The first failure, to scroll to while the list still shows it.
     int firstFailed = -1;

@@ -304,7 +304,13 @@ bool ResultListModel::WarningOf(const RowPlace& place) const {
 QString ResultListModel::NoteOf(const RowPlace& place) const {
     const TreeFolder* folder = place.section->folder;
     if (place.kind == HeaderRow) {
-        return ForDisplay(FromUtf8(folder->problem));
+        // The whole path, which a narrow list may cut, and why the folder was left.
+        std::string note = m_topPath + folder->relative;
+        if (!folder->problem.empty()) {
+            note += '\r';
+            note += folder->problem;
+        }
+        return ForDisplay(FromUtf8(note));
     }
     QString note = ForDisplay(FromUtf8(EntryReason(*place.section->plan, place.entry)));
     if (note.isEmpty() && place.kind == NewNameRow && WarningOf(place)) {
