@@ -111,6 +111,7 @@ int RunOrvanta(int argc, char** argv) {
     MainWindowServices services;
     services.prompter = &prompter;
     services.progress = &progress;
+    services.treeProgress = &progress;
     services.sources = &sources;
     services.confirmExit = [] { return MessageDialog::confirmExit(); };
     services.firstActivated = [&splash] {

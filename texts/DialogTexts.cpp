@@ -26,6 +26,10 @@ const TextPair OkHint = {
 const TextPair CloseHint = {" close the dialog box without saving \r any changes you have made |",
                             " закрыть диалоговое окно без \r сохранения внесенных изменений |"};
 const TextPair DriveNotReady = {"The device is not read", "Устройство не готово"};
+const TextPair Subfolders = {"Include subfolders", "Включая подпапки"};
+const TextPair SubfoldersHint = {
+    " load the files of every folder below \r this one too, and the folders' names |",
+    " загрузить также файлы всех папок \r внутри этой и имена самих папок |"};
 
 }  // namespace orvanta::texts::folderdlg
 

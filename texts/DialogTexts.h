@@ -37,6 +37,8 @@ inline const TextPair& Close = words::Close;
 extern const TextPair OkHint;     // several lines
 extern const TextPair CloseHint;  // several lines
 extern const TextPair DriveNotReady;
+extern const TextPair Subfolders;      // the check box that loads the whole tree
+extern const TextPair SubfoldersHint;  // several lines
 
 }  // namespace orvanta::texts::folderdlg
 

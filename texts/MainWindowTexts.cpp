@@ -83,6 +83,9 @@ const TextPair CloseQuestion = {PENDING_EN "\r" CLOSE_EN, PENDING_RU "\r" CLOSE_
 const TextPair PathsRefusedBusy = {
     "The program is busy, so nothing was loaded.\rTry again when the current work is done.",
     "Программа занята, поэтому ничего не загружено.\rПовторите, когда текущая работа закончится."};
+const TextPair MoreTreeMessages = {
+    "More messages: %s.\rA folder left as it is shows why on its line in the list.",
+    "Ещё сообщений: %s.\rПапка, оставленная как есть, показывает причину в своей строке списка."};
 
 }  // namespace orvanta::texts::mainwin
 

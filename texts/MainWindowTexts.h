@@ -76,6 +76,8 @@ extern const TextPair CloseQuestion;
 // Paths from the desktop (arguments, a second start, a drop) that came during a run or while
 // a dialog is open.
 extern const TextPair PathsRefusedBusy;
+// After the first messages of a pass over a folder tree: %s = how many more there were.
+extern const TextPair MoreTreeMessages;
 
 }  // namespace orvanta::texts::mainwin
 

@@ -23,6 +23,7 @@
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/controls/HoverCheckBox.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/folders/FolderDialog.h"
 #include "ui/folders/FolderDialogVolumes.h"
@@ -127,6 +128,8 @@ private slots:
     void answers();
     void utf8FolderComesBackWithFinalSlash();
     void okFollowsTheSelection();
+    void subfoldersChoice_data();
+    void subfoldersChoice();
 
     void placeFolderDialog_data();
     void placeFolderDialog();
@@ -361,6 +364,61 @@ void FolderDialogTest::okFollowsTheSelection() {
     QCOMPARE(dialog->folderText(), m_root + QStringLiteral("/a/"));
     QVERIFY(IsBold(folder));
     QVERIFY(recorder.notices.isEmpty());
+}
+
+void FolderDialogTest::subfoldersChoice_data() {
+    QTest::addColumn<int>("offered");  // -1: no choice offered, else its value
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("after");  // the choice when the call returns
+
+    QTest::newRow("offered off, left, OK") << 0 << "ok" << true << false;
+    QTest::newRow("offered off, ticked by a click, OK") << 0 << "click, ok" << true << true;
+    QTest::newRow("offered on, unticked by Tab and Space, OK") << 1 << "space, ok" << true << false;
+    QTest::newRow("offered on, left, OK") << 1 << "ok" << true << true;
+    QTest::newRow("offered off, ticked, then Close") << 0 << "click, close" << false << false;
+    QTest::newRow("not offered") << -1 << "ok" << true << false;
+}
+
+// The "Include subfolders" check box shows the choice it is given, below the tree, and the
+// choice changes only when the user confirms.
+void FolderDialogTest::subfoldersChoice() {
+    QFETCH(int, offered);
+    QFETCH(QString, how);
+    QFETCH(bool, result);
+    QFETCH(bool, after);
+    m_temp->makeFolder("a");
+
+    bool seen = false;
+    WhenDialogOpens([&](FolderDialog* dialog) {
+        HoverCheckBox* box = dialog->subfoldersBox();
+        seen = !box->isHidden();
+        if (seen) {
+            QCOMPARE(box->isChecked(), offered == 1);
+            QVERIFY(box->geometry().top() >= dialog->treeView()->geometry().bottom());
+            QVERIFY(box->geometry().bottom() <
+                    dialog->okButton()->parentWidget()->geometry().top());
+        }
+        if (how.startsWith(QLatin1String("click"))) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        } else if (how.startsWith(QLatin1String("space"))) {
+            QTest::keyClick(dialog->treeView(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        if (how.endsWith(QLatin1String("close"))) {
+            dialog->closeButton()->click();
+        } else {
+            dialog->okButton()->click();
+        }
+    });
+    QString folder = m_root + QStringLiteral("/a");
+    bool subfolders = offered == 1;
+    const bool answered = FolderDialog::choose(folder, QStringLiteral("title"), m_placement,
+                                               nullptr, offered >= 0 ? &subfolders : nullptr);
+    QCOMPARE(seen, offered >= 0);
+    QCOMPARE(answered, result);
+    QCOMPARE(subfolders, after);
 }
 
 // --- Placement ------------------------------------------------------------------------------
@@ -640,19 +698,26 @@ void FolderDialogTest::texts_data() {
     QTest::addColumn<QString>("okTip");
     QTest::addColumn<QString>("closeTip");
     QTest::addColumn<QString>("computer");
+    QTest::addColumn<QString>("subfolders");
+    QTest::addColumn<QString>("subfoldersTip");
     QTest::newRow("English") << 0 << "View folders"
                              << "OK"
                              << "Close"
                              << " close the dialog box and save \n any changes you have made "
                              << " close the dialog box without saving \n any changes you have made "
-                             << "Computer";
+                             << "Computer"
+                             << "Include subfolders"
+                             << " load the files of every folder below \n this one too, and the "
+                                "folders' names ";
     QTest::newRow("Russian")
         << 1 << "Просмотр папок"
         << "ОК"
         << "Закрыть"
         << " закрыть диалоговое окно и \n сохранить все изменения, \n сделанные Вами "
         << " закрыть диалоговое окно без \n сохранения внесенных изменений "
-        << "Компьютер";
+        << "Компьютер"
+        << "Включая подпапки"
+        << " загрузить также файлы всех папок \n внутри этой и имена самих папок ";
 }
 
 void FolderDialogTest::texts() {
@@ -663,6 +728,8 @@ void FolderDialogTest::texts() {
     QFETCH(QString, okTip);
     QFETCH(QString, closeTip);
     QFETCH(QString, computer);
+    QFETCH(QString, subfolders);
+    QFETCH(QString, subfoldersTip);
     SetLanguageIndex(static_cast<std::uint8_t>(language));
     auto dialog = OpenDialog(QString(), QStringLiteral("First line\rsecond line"));
     QVERIFY(dialog);
@@ -672,6 +739,8 @@ void FolderDialogTest::texts() {
     QCOMPARE(dialog->okButton()->toolTip(), okTip);
     QCOMPARE(dialog->closeButton()->toolTip(), closeTip);
     QCOMPARE(dialog->treeModel()->computerIndex().data().toString(), computer);
+    QCOMPARE(dialog->subfoldersBox()->text(), subfolders);
+    QCOMPARE(dialog->subfoldersBox()->toolTip(), subfoldersTip);
     QCOMPARE(dialog->titleLabel()->text(), QStringLiteral("First line\nsecond line"));
     // The OK caption in Russian is written in Cyrillic letters.
     QCOMPARE(ok.at(0) == QChar(0x041E), language == 1);

@@ -14,12 +14,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
 #include "common/QtText.h"
+#include "engine/Conversion.h"
 #include "engine/WorkState.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
+#include "support/TreeSnapshot.h"
 #include "texts/MainWindowTexts.h"
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
@@ -45,8 +49,20 @@ public:
         chosen = folder;
         return !folder.isEmpty();
     }
+    bool chooseFolderWithSubfolders(QWidget* owner, const QString& initial, QString& chosen,
+                                    bool& withSubfolders) override {
+        offeredSubfolders = withSubfolders;
+        if (!chooseFolder(owner, initial, chosen)) {
+            return false;
+        }
+        withSubfolders = subfolders.value_or(withSubfolders);
+        return true;
+    }
     QStringList files;
     QString folder;
+    // The folder dialog's "Include subfolders" as the user leaves it; none: as it was offered.
+    std::optional<bool> subfolders;
+    bool offeredSubfolders = false;
     int fileDialogs = 0;
     int folderDialogs = 0;
 };
@@ -81,6 +97,22 @@ struct Fixture {
         sources.folder = FromUtf8(folder.path());
         window->openFolder();
     }
+    void loadTree() {
+        sources.subfolders = true;
+        loadFolder();
+        sources.subfolders.reset();
+    }
+    // The rows that are folder headers, by their captions.
+    QStringList headers() const {
+        QStringList out;
+        for (int i = 0; i < window->model()->rowCount(); ++i) {
+            if (window->model()->rowKind(i) == ResultListModel::HeaderRow) {
+                out << window->model()->rowCaption(i);
+            }
+        }
+        return out;
+    }
+    int rowOf(const QString& caption) const { return static_cast<int>(rows().indexOf(caption)); }
 
     test::TempFolder settings;
     test::TempFolder folder;
@@ -122,6 +154,11 @@ private slots:
     void disabledCommandsLookDisabled();
     void toolbarButtonsNeverTakeTheFocus();
     void qtTextsFollowTheLanguage();
+
+    void treeShowsEachFolderUnderItsPath();
+    void subfolderChoiceIsRemembered();
+    void treeConvertsAndRestoresEveryName();
+    void refusedFoldersTellWhyOnTheirHeaders();
 };
 
 // A folder loaded over a shown list: the list may paint while the new names load, and must
@@ -587,6 +624,212 @@ void MainWindowTest::qtTextsFollowTheLanguage() {
     f.window->chooseLanguage(0);
     QCOMPARE(name(), QStringLiteral("Name"));
     QCOMPARE(QLocale().language(), QLocale::English);
+}
+
+// --- Folder trees ---------------------------------------------------------------------------
+
+// With "Include subfolders" the list shows every folder's names under its path, top down,
+// and the figures count the whole tree: every name loaded, and the names the run will try.
+void MainWindowTest::treeShowsEachFolderUnderItsPath() {
+    Fixture f;
+    QAbstractItemModelTester tester(f.window->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    f.folder.write("Щука.txt", "pike");
+    f.folder.makeFolder("plain");
+    f.folder.write("plain/x.txt");
+    f.folder.makeFolder("Папка");
+    f.folder.write("Папка/Отчёт.doc");
+    f.folder.makeFolder("Папка/Ёлка");
+    f.folder.write("Папка/Ёлка/Ёж.txt");
+    f.folder.makeFolder("Пусто");
+    f.loadTree();
+
+    const QString top = FromUtf8(f.folder.path());
+    QCOMPARE(f.rows(),
+             (QStringList{top, "plain", "Папка", "Papka", "Пусто", "Pusto", "Щука.txt", "Wuka.txt",
+                          top + "plain/", "x.txt", top + "Папка/", "Ёлка", "Jolka", "Отчёт.doc",
+                          "Otchjot.doc", top + "Папка/Ёлка/", "Ёж.txt", "Jozh.txt"}));
+    // An empty folder has no names to show, but its own name is converted in its parent's.
+    QCOMPARE(f.headers().size(), 4);
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("8"));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("6"));
+    QCOMPARE(FromUtf8(f.state.workingFolder), top);
+    QVERIFY(f.goEnabled());
+    QCOMPARE(f.rowImage(f.rowOf("Папка")), f.rowImage(0));
+    QVERIFY(f.prompter.messages.empty());
+    // Nothing changed on disk.
+    QVERIFY(f.folder.exists("Щука.txt") && f.folder.exists("Папка/Ёлка/Ёж.txt"));
+
+    // A single folder is shown as it always was.
+    f.prompter.answers = {true};
+    f.sources.subfolders = false;
+    f.loadFolder();
+    QCOMPARE(f.rows(), (QStringList{"Щука.txt", "Wuka.txt"}));
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("1"));
+}
+
+// The choice is offered as last left, and kept in the settings file for the next start.
+void MainWindowTest::subfolderChoiceIsRemembered() {
+    Fixture f;
+    f.folder.write("Щука.txt");
+    f.folder.makeFolder("Папка");
+    f.folder.write("Папка/Ёж.txt");
+    QVERIFY(!IncludeSubfoldersSetting());
+    f.loadTree();
+    QVERIFY(!f.sources.offeredSubfolders);
+    QCOMPARE(f.headers().size(), 2);
+    QVERIFY(f.settings.read("orvanta.ini").find("Subfolders=1") != std::string::npos);
+
+    // The next start reads it back, and the dialog offers it so.
+    LoadSettings(f.state.options);
+    QVERIFY(IncludeSubfoldersSetting());
+    f.prompter.answers = {true};
+    f.loadFolder();
+    QVERIFY(f.sources.offeredSubfolders);
+    QCOMPARE(f.headers().size(), 2);
+
+    // Left off, one folder is loaded, and off is kept.
+    f.prompter.answers = {true};
+    f.sources.subfolders = false;
+    f.loadFolder();
+    QVERIFY(f.headers().isEmpty());
+    QCOMPARE(f.rows(), (QStringList{"Щука.txt", "Wuka.txt"}));
+    LoadSettings(f.state.options);
+    QVERIFY(!IncludeSubfoldersSetting());
+    QVERIFY(f.settings.read("orvanta.ini").find("Subfolders=0") != std::string::npos);
+
+    // A folder from the desktop loads as Folder... would.
+    for (const bool subfolders : {false, true}) {
+        SaveIncludeSubfoldersSetting(subfolders);
+        f.prompter.answers = {true};
+        f.window->loadPaths({FromUtf8(f.folder.path())});
+        QCOMPARE(f.headers().size(), subfolders ? 2 : 0);
+    }
+}
+
+// Go converts the whole tree, folder names included; the top's database, loaded in restoring
+// mode, then gives every name in the tree back: names and contents as they were.
+void MainWindowTest::treeConvertsAndRestoresEveryName() {
+    Fixture f;
+    f.state.options.clear = false;
+    f.folder.write("Щука.txt", "pike");
+    f.folder.write("plain.txt", "plain");
+    f.folder.makeFolder("Документы");
+    f.folder.write("Документы/Отчёт.doc", "report");
+    f.folder.makeFolder("Документы/Старые");
+    f.folder.write("Документы/Старые/Письмо.txt", "letter");
+    f.folder.makeFolder("Фото");
+    f.folder.write("Фото/Море.jpg", "sea");
+    const test::TreeSnapshot before = test::SnapshotTree(f.folder.path());
+    f.loadTree();
+
+    // While another run holds the top, nothing changes and the list stays to run.
+    const int handle = ::open(f.folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(handle >= 0);
+    QCOMPARE(::flock(handle, LOCK_EX | LOCK_NB), 0);
+    f.window->go();
+    ::close(handle);
+    QVERIFY(f.prompter.messages.back().text.find("Another run is working") != std::string::npos);
+    QCOMPARE(test::SnapshotTree(f.folder.path()), before);
+    QVERIFY(f.goEnabled());
+
+    f.prompter.messages.clear();
+    f.window->go();
+    QVERIFY(f.prompter.messages.empty());
+    const test::TreeSnapshot converted = test::SnapshotTree(f.folder.path());
+    for (const auto& [path, contents] : converted) {
+        QVERIFY2(!test::HasCyrillic(path), path.c_str());
+    }
+    QCOMPARE(converted.at("Dokumenty/Starye/Pis'mo.txt"), std::string("letter"));
+    QVERIFY(converted.count("Dokumenty/Starye/Orvanta.vesk") == 1);
+    QVERIFY(converted.count("Foto/Orvanta.vesk") == 1);
+    QVERIFY(!f.goEnabled());
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("0"));
+    // Every header and every renamed name carries its tick.
+    const int done = f.window->model()->doneIcon();
+    for (int row = 0; row < f.window->model()->rowCount(); ++row) {
+        const int kind = f.window->model()->rowKind(row);
+        if (kind == ResultListModel::HeaderRow ||
+            (kind == ResultListModel::SourceRow && f.rows()[row] != "plain.txt")) {
+            QCOMPARE(f.rowImage(row), done);
+        }
+    }
+
+    f.window->switchMode();
+    f.sources.files = {FromUtf8(f.folder.path() + "Orvanta.vesk")};
+    f.window->openFiles();
+    QVERIFY(f.window->restoresTree());
+    // Before Go only the top's names are known; its header tells that the tree comes too.
+    QCOMPARE(f.headers(), QStringList{FromUtf8(f.folder.path())});
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("1"));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("3"));
+    f.window->go();
+    QVERIFY(f.prompter.messages.empty());
+    QCOMPARE(test::SnapshotTree(f.folder.path()), before);
+    const QString top = FromUtf8(f.folder.path());
+    QCOMPARE(f.headers(),
+             (QStringList{top, top + "Документы/", top + "Документы/Старые/", top + "Фото/"}));
+    QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("4"));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("0"));
+    QVERIFY(!f.goEnabled());
+    QVERIFY(!f.window->restoresTree());
+}
+
+// A folder that holds another folder's database is left as it is, its own name included; its
+// header says why, and the messages of many such folders come as one.
+void MainWindowTest::refusedFoldersTellWhyOnTheirHeaders() {
+    test::TempFolder elsewhere;
+    elsewhere.write("Щука.txt");
+    {
+        PosixFileSystem fs;
+        LoadedNames loaded;
+        QVERIFY(!LoadFolder(fs, elsewhere.path(), loaded));
+        test::ScriptedPrompter prompter;
+        test::RecordingEvents events;
+        RunContext context{prompter, events};
+        PreviewConversion(loaded, true, context);
+        QVERIFY(RunConversion(loaded, Options{}, context).clean());
+    }
+    const std::string foreign = elsewhere.read("Orvanta.vesk");
+    Fixture f;
+    f.state.options.clear = false;
+    f.folder.write("Щука.txt", "pike");
+    for (const char* name : {"Чужая1", "Чужая2", "Чужая3", "Чужая4", "Чужая5"}) {
+        f.folder.makeFolder(name);
+        f.folder.write(std::string(name) + "/Ёж.txt", "hedgehog");
+        f.folder.write(std::string(name) + "/Orvanta.vesk", foreign);
+    }
+    f.loadTree();
+
+    QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+    const std::string& told = f.prompter.messages[0].text;
+    QCOMPARE(f.prompter.messages[0].kind, MessageKind::Error);
+    QVERIFY(told.find(f.folder.path() + "Чужая1/\rThe name database") != std::string::npos);
+    QVERIFY(told.find(f.folder.path() + "Чужая3/\r") != std::string::npos);
+    QVERIFY(told.find("Чужая4") == std::string::npos);
+    QVERIFY(told.find("More messages: 2.") != std::string::npos);
+
+    const QString header = FromUtf8(f.folder.path()) + "Чужая2/   The name database";
+    const int row = static_cast<int>(f.rows().indexOf(
+        QRegularExpression("^" + QRegularExpression::escape(header) + ".*" +
+                           QRegularExpression::escape(FromUtf8(elsewhere.path())) + ".*")));
+    QVERIFY(row > 0);
+    const QModelIndex index = f.window->model()->index(row);
+    QCOMPARE(index.data(ResultListModel::RowKindRole).toInt(), int(ResultListModel::HeaderRow));
+    QVERIFY(index.data(ResultListModel::WarningRole).toBool());
+    QCOMPARE(f.rowImage(row), f.window->model()->failedIcon());
+    QVERIFY(index.data(Qt::ToolTipRole).toString().contains(FromUtf8(elsewhere.path())));
+    // The folder keeps its name in its parent's run: one greyed row.
+    QCOMPARE(f.window->model()->rowKind(f.rowOf("Чужая2")), int(ResultListModel::UnchangedRow));
+    QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("1"));
+
+    f.window->go();
+    QVERIFY(f.folder.exists("Wuka.txt"));
+    QCOMPARE(f.folder.read("Чужая2/Ёж.txt"), std::string("hedgehog"));
+    QCOMPARE(f.folder.read("Чужая2/Orvanta.vesk"), foreign);
+    QCOMPARE(f.window->model()->rowCaption(row), f.rows()[row]);
+    QVERIFY(f.rows()[row].startsWith(header));
+    QCOMPARE(f.rowImage(row), f.window->model()->failedIcon());
 }
 
 QTEST_MAIN(MainWindowTest)

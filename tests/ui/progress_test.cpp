@@ -72,6 +72,7 @@ public:
 
 Q_DECLARE_METATYPE(OwnerArea)
 Q_DECLARE_METATYPE(ProgressTitleKind)
+Q_DECLARE_METATYPE(Pass)
 
 class ProgressTest final : public QObject {
     Q_OBJECT
@@ -108,6 +109,8 @@ private slots:
     void growthEndsWithTheWholeWindowShown();
     void everyPartFitsTheWindow();
     void sinkDrivesTheWindow();
+    void sinkKeepsOneWindowForATree_data();
+    void sinkKeepsOneWindowForATree();
 
     void hundredThousandSteps();
 };
@@ -431,6 +434,53 @@ void ProgressTest::sinkDrivesTheWindow() {
     QCOMPARE(window->gauge()->text(), QStringLiteral("50%"));
     sink.passFinished(Pass::Conversion);
     QVERIFY(ProgressWindow::current() == nullptr);
+    QVERIFY(main.isEnabled());
+}
+
+void ProgressTest::sinkKeepsOneWindowForATree_data() {
+    QTest::addColumn<Pass>("pass");
+    // The count and the gauge after each folder's pass.
+    QTest::addColumn<QList<int>>("remaining");
+    QTest::addColumn<QStringList>("gauge");
+    // A conversion run knows every entry of the tree: one count from 6 down to 0.
+    QTest::newRow("conversion: one gauge for the tree")
+        << Pass::Conversion << QList<int>{4, 3, 0} << QStringList{"33%", "50%", "100%"};
+    // Planning and restoring find them folder by folder: each pass counts its own.
+    QTest::newRow("restore: each folder's own count")
+        << Pass::Restore << QList<int>{0, 0, 0} << QStringList{"100%", "100%", "100%"};
+    QTest::newRow("planning: each folder's own count")
+        << Pass::Preview << QList<int>{0, 0, 0} << QStringList{"100%", "100%", "100%"};
+}
+
+// A tree of many folders keeps one window from its first folder to its last.
+void ProgressTest::sinkKeepsOneWindowForATree() {
+    QFETCH(Pass, pass);
+    QFETCH(QList<int>, remaining);
+    QFETCH(QStringList, gauge);
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    WindowProgressSink sink(&main);
+    const std::vector<std::size_t> entries = {2, 1, 3};
+    sink.treeStarted(pass, entries.size(), pass == Pass::Conversion ? 6 : 0);
+    const QPointer<ProgressWindow> window = ProgressWindow::current();
+    QVERIFY(window != nullptr);
+    for (std::size_t folder = 0; folder < entries.size(); ++folder) {
+        sink.folderStarted(folder + 1, "f" + std::to_string(folder) + "/");
+        sink.passStarted(pass, entries[folder]);
+        QCOMPARE(ProgressWindow::current(), window.data());
+        for (std::size_t i = 0; i < entries[folder]; ++i) {
+            sink.entryStarted(i);
+        }
+        sink.passFinished(pass);
+        QCOMPARE(ProgressWindow::current(), window.data());
+        QCOMPARE(window->remaining(), remaining[static_cast<int>(folder)]);
+        QCOMPARE(window->gauge()->text(), gauge[static_cast<int>(folder)]);
+        QVERIFY(!main.isEnabled());
+    }
+    sink.treeFinished(pass);
+    QVERIFY(ProgressWindow::current() == nullptr);
+    QVERIFY(window.isNull());
     QVERIFY(main.isEnabled());
 }
 

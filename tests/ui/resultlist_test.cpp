@@ -3,7 +3,10 @@
 #include <QStyledItemDelegate>
 #include <QtTest>
 
+#include <deque>
+
 #include "engine/Plan.h"
+#include "engine/Tree.h"
 #include "texts/TextPair.h"
 #include "ui/main/FileIconList.h"
 #include "ui/main/ResultListModel.h"
@@ -80,6 +83,21 @@ Plan ConversionPlan() {
     return plan;
 }
 
+// A name of a conversion plan that will be renamed.
+void AddRename(Plan& plan, const std::string& base, const std::string& dotExtension = ".txt") {
+    PlanEntry& e = plan.add(base + dotExtension);
+    e.verdict = Verdict::Rename;
+    e.baseLength = static_cast<std::uint16_t>(base.size());
+}
+
+TreeFolder FolderOf(const std::string& relative, TreeFolderState state, std::string problem = {}) {
+    TreeFolder folder;
+    folder.relative = relative;
+    folder.state = state;
+    folder.problem = std::move(problem);
+    return folder;
+}
+
 }  // namespace
 
 class ResultListTest final : public QObject {
@@ -89,6 +107,8 @@ private slots:
     void rowsAreComputedFromThePlan();
     void resultsRefreshOnlyTheirRows();
     void restorePlanHasTwoRowsPerRecord();
+    void treeShowsEachFolderUnderItsHeader();
+    void treeGrowsAsFoldersAreDone();
     void captionsHandedOutStayAsTheyWere();
     void rowLook_data();
     void rowLook();
@@ -179,6 +199,115 @@ void ResultListTest::restorePlanHasTwoRowsPerRecord() {
     QCOMPARE(model.index(3).data(ResultListModel::RowKindRole).toInt(), 1);
 }
 
+// A tree shows each folder that has names or a problem under a header with its path; a
+// folder left as it is says why on its header and marks the names it will not rename.
+void ResultListTest::treeShowsEachFolderUnderItsHeader() {
+    FileIconList icons;
+    ResultListModel model(icons);
+    const int failed = icons.addIcon(QIcon());
+    const int done = icons.addIcon(QIcon());
+    const int warning = icons.addIcon(QIcon());
+    model.setResultIcons(failed, done, warning);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    std::vector<TreeFolder> folders;
+    folders.push_back(FolderOf("", TreeFolderState::Planned));
+    folders[0].loaded.plan = ConversionPlan();
+    folders.push_back(FolderOf("Пусто/", TreeFolderState::Unchanged));  // nothing to show
+    folders.push_back(FolderOf("Пусто/Занято/", TreeFolderState::Refused, "the folder is busy"));
+    AddRename(folders[2].loaded.plan, "Ёж");
+    folders.push_back(FolderOf("Чужая/", TreeFolderState::Refused, "another folder's database"));
+    model.setTree("/top/", folders);
+
+    const QStringList captions = {"/top/",
+                                  "plain.txt",
+                                  "Щука.txt",
+                                  "Wuka.txt",
+                                  "Жуки.txt",
+                                  "Zhuki.txt",
+                                  "/top/Пусто/Занято/   the folder is busy",
+                                  "Ёж.txt",
+                                  "Jozh.txt",
+                                  "/top/Чужая/   another folder's database"};
+    const QList<int> kinds = {2, -2, 0, 1, 0, 1, 2, 0, 1, 2};
+    QCOMPARE(model.rowCount(), captions.size());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QCOMPARE(model.index(row).data().toString(), captions[row]);
+        QCOMPARE(model.index(row).data(ResultListModel::RowKindRole).toInt(), kinds[row]);
+    }
+    QCOMPARE(model.sectionCount(), std::size_t{3});
+    QCOMPARE(model.rowOfEntry(&folders[2].loaded.plan, 0), 7);
+    QCOMPARE(model.rowOfEntry(&folders[1].loaded.plan, 0), -1);
+    QCOMPARE(model.entryOfRow(8), std::size_t{0});
+    QCOMPARE(model.entryOfRow(4), std::size_t{2});
+
+    // A folder to run shows the folder's picture; one left as it is a cross and its reason.
+    QCOMPARE(model.index(0).data(ResultListModel::ImageIndexRole).toInt(), icons.folderIndex());
+    QVERIFY(!model.index(0).data(ResultListModel::WarningRole).toBool());
+    QCOMPARE(model.index(0).data(Qt::ToolTipRole).toString(), QStringLiteral("/top/"));
+    QCOMPARE(model.index(6).data(ResultListModel::ImageIndexRole).toInt(), failed);
+    QVERIFY(model.index(6).data(ResultListModel::WarningRole).toBool());
+    QCOMPARE(model.index(6).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("/top/Пусто/Занято/\nthe folder is busy"));
+    QCOMPARE(model.index(9).data(ResultListModel::ImageIndexRole).toInt(), failed);
+    // Its names will not be renamed: warned as a predicted failure is, with the folder's reason.
+    QVERIFY(model.index(8).data(ResultListModel::WarningRole).toBool());
+    QCOMPARE(model.index(8).data(ResultListModel::ImageIndexRole).toInt(), warning);
+    QCOMPARE(model.index(8).data(Qt::ToolTipRole).toString(), QStringLiteral("the folder is busy"));
+    QVERIFY(!model.index(3).data(ResultListModel::WarningRole).toBool());
+
+    // Results refresh the rows of their own folder.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    folders[0].loaded.plan.entry(1).result = Result::Renamed;
+    folders[0].loaded.plan.entry(2).result = Result::Failed;
+    model.entriesChanged(&folders[0].loaded.plan, 1, 2);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 2);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 5);
+    QCOMPARE(model.index(2).data(ResultListModel::ImageIndexRole).toInt(), done);
+    model.entriesChanged(&folders[1].loaded.plan, 0, 0);
+    QCOMPARE(changed.count(), 1);
+
+    // A folder that ran: a tick when all went well, a cross otherwise.
+    folders[0].state = TreeFolderState::Ran;
+    folders[0].summary.status = RunStatus::Completed;
+    QCOMPARE(model.index(0).data(ResultListModel::ImageIndexRole).toInt(), done);
+    folders[0].summary.failed = 1;
+    QCOMPARE(model.index(0).data(ResultListModel::ImageIndexRole).toInt(), failed);
+
+    // One plan alone has no header, as before.
+    model.setPlan(&folders[0].loaded.plan);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("plain.txt"));
+}
+
+// A restore shows each folder once it is done, at the list's end.
+void ResultListTest::treeGrowsAsFoldersAreDone() {
+    FileIconList icons;
+    ResultListModel model(icons);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    std::deque<TreeFolder> folders;
+    model.setTree("/top/", {});
+    QCOMPARE(model.rowCount(), 0);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    for (const char* relative : {"", "Ёж/", "Пусто/"}) {
+        TreeFolder& folder = folders.emplace_back(FolderOf(relative, TreeFolderState::Ran));
+        folder.loaded.plan = Plan(PlanKind::Restore);
+        if (folder.relative != "Пусто/") {
+            folder.loaded.plan.add("Щука");
+        }
+        model.appendSection(&folder.loaded.plan, folder);
+    }
+    // The folder without names is not shown.
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(inserted[1][1].toInt(), 3);
+    QCOMPARE(inserted[1][2].toInt(), 5);
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(model.index(3).data().toString(), QStringLiteral("/top/Ёж/"));
+    QCOMPARE(model.index(5).data().toString(), QStringLiteral("Щука"));
+    QCOMPARE(model.rowOfEntry(&folders[1].loaded.plan, 0), 4);
+}
+
 // Captions are decoded into buffers that the model keeps; one handed out must never change
 // when later rows are read.
 void ResultListTest::captionsHandedOutStayAsTheyWere() {
@@ -216,6 +345,8 @@ void ResultListTest::rowLook_data() {
     QTest::newRow("source, plain") << 0 << false << QColor(0, 0, 255) << QColor() << -1;
     QTest::newRow("new name") << 1 << true << QColor(128, 0, 0) << QColor() << -1;
     QTest::newRow("unchanged") << -2 << true << QColor(192, 192, 192) << QColor() << 9;
+    // Bold at the list's own size: a header keeps the rows' height.
+    QTest::newRow("folder header") << 2 << true << QColor(0, 0, 128) << QColor() << -1;
 }
 
 void ResultListTest::rowLook() {
@@ -232,6 +363,7 @@ void ResultListTest::rowLook() {
     } else {
         QCOMPARE(look.font.pixelSize(), 13);
     }
+    QCOMPARE(look.font.bold(), kind == ResultListModel::HeaderRow);
 }
 
 void ResultListTest::iconsAreLookedUpOncePerExtension() {

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Options.h"
@@ -252,6 +253,42 @@ private slots:
             return;
         }
         QSKIP("this user may write into read-only folders");
+    }
+
+    void subfoldersChoice_data() {
+        QTest::addColumn<std::string>("content");
+        QTest::addColumn<bool>("subfolders");
+        QTest::newRow("no file: off") << std::string() << false;
+        QTest::newRow("on") << std::string("[Parameters]\nSubfolders=1\n") << true;
+        QTest::newRow("off") << std::string("[Parameters]\nSubfolders=0\n") << false;
+        QTest::newRow("a word: off") << std::string("[Parameters]\nSubfolders=yes\n") << false;
+        QTest::newRow("another section's: off")
+            << std::string("[Other]\nSubfolders=1\n[Parameters]\nBeep=1\n") << false;
+    }
+    // The folder dialog's "Include subfolders", read at start-up with the other settings and
+    // written by itself.
+    void subfoldersChoice() {
+        QFETCH(std::string, content);
+        QFETCH(bool, subfolders);
+        // Held the other way in memory: the load gives the file's value.
+        orvanta::SaveIncludeSubfoldersSetting(!subfolders);
+        if (content.empty()) {
+            std::remove(path().c_str());
+        } else {
+            m_folder->write("orvanta.ini", content);
+        }
+        Options options;
+        orvanta::LoadSettings(options, true);
+        QCOMPARE(orvanta::IncludeSubfoldersSetting(), subfolders);
+
+        orvanta::SaveIncludeSubfoldersSetting(!subfolders);
+        QCOMPARE(orvanta::IncludeSubfoldersSetting(), !subfolders);
+        orvanta::LoadSettings(options, true);
+        QCOMPARE(orvanta::IncludeSubfoldersSetting(), !subfolders);
+        // The other keys stay as they were.
+        const std::string written = m_folder->read("orvanta.ini");
+        QCOMPARE(written.find("Beep=1") != std::string::npos,
+                 content.find("Beep=1") != std::string::npos);
     }
 
     void settingsPathIsKeptOnceKnown() {

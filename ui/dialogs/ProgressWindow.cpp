@@ -136,12 +136,30 @@ void ProgressWindow::begin(const OwnerArea& ownerArea, QWidget* owner, ProgressT
     s.sinceEvents.start();
 }
 
+void ProgressWindow::restart(std::int32_t total) {
+    OpenPass& s = Pass();
+    if (!s.window) {
+        return;
+    }
+    s.window->setRemaining(total);
+    s.window->m_gauge->setPosition(0);
+    s.window->m_gauge->setMaximum(total);
+}
+
 void ProgressWindow::advance() {
     OpenPass& s = Pass();
     if (!s.window) {
         return;
     }
     s.window->countEntry();
+    keepResponsive();
+}
+
+void ProgressWindow::keepResponsive() {
+    OpenPass& s = Pass();
+    if (!s.window) {
+        return;
+    }
     if (s.sinceEvents.isValid() && s.sinceEvents.elapsed() < s.eventIntervalMs) {
         return;
     }

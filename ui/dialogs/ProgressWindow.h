@@ -44,6 +44,12 @@ public:
     // and the gauge change at every call; events run at most once per screen refresh, so
     // that long passes are not slowed by drawing. Does nothing when no window is open.
     static void advance();
+    // Starts the count and the gauge again at total in the open window, which keeps its
+    // title: the passes of a folder tree whose total is not known beforehand share one window.
+    // Does nothing when no window is open.
+    static void restart(std::int32_t total);
+    // Lets waiting window events run, at most once per screen refresh, as advance() does.
+    static void keepResponsive();
     // Closes the window, puts back the screen cursor found at begin() and enables the owner,
     // giving it the keyboard focus. Does nothing when no window is open.
     static void end();

@@ -25,6 +25,7 @@
 #include "common/WindowKeys.h"
 #include "texts/UiTexts.h"
 #include "ui/controls/HoverButton.h"
+#include "ui/controls/HoverCheckBox.h"
 #include "ui/controls/ProgramCursors.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/folders/FolderDialogVolumes.h"
@@ -71,26 +72,36 @@ void FolderDialogPlacement::remember(const QRect& outer) {
 }
 
 bool FolderDialog::choose(QString& folder, const QString& title, FolderDialogPlacement& placement,
-                          QWidget* parent) {
-    FolderDialog dialog(folder, title, placement, parent);
+                          QWidget* parent, bool* subfolders) {
+    FolderDialog dialog(folder, title, placement, parent,
+                        subfolders != nullptr ? std::optional<bool>(*subfolders) : std::nullopt);
     dialog.exec();
     if (!dialog.confirmed()) {
         return false;
     }
     placement.remember(dialog.confirmedGeometry());
     folder = dialog.resultFolder();
+    if (subfolders != nullptr) {
+        *subfolders = dialog.includeSubfolders();
+    }
     return true;
 }
 
 FolderDialog::FolderDialog(const QString& initialFolder, const QString& title,
-                           const FolderDialogPlacement& placement, QWidget* parent)
+                           const FolderDialogPlacement& placement, QWidget* parent,
+                           std::optional<bool> subfolders)
     : QDialog(parent), m_title(title), m_initialFolder(initialFolder.trimmed()) {
-    BuildControls(placement);
+    BuildControls(placement, subfolders);
 }
 
 FolderDialog::~FolderDialog() = default;
 
-void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
+bool FolderDialog::includeSubfolders() const {
+    return !m_subfolders->isHidden() && m_subfolders->isChecked();
+}
+
+void FolderDialog::BuildControls(const FolderDialogPlacement& placement,
+                                 std::optional<bool> subfolders) {
     setObjectName(QStringLiteral("frmSelectFld"));
     setWindowTitle(QTr(texts::folderdlg::Caption));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -139,6 +150,19 @@ void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
             [this](const QModelIndex& current) { ShowCurrentFolder(current); });
     connect(m_model, &FolderTreeModel::childrenUpdated, this, &FolderDialog::KeepCurrentInView);
 
+    // The choice of the whole tree, on a line of its own under the tree, so that a narrow
+    // dialog never puts it over the buttons: navy, teal and bold under the pointer as the
+    // buttons turn.
+    m_subfolders = new HoverCheckBox(QTr(texts::folderdlg::Subfolders), this);
+    m_subfolders->setObjectName(QStringLiteral("chkSubfolders"));
+    m_subfolders->setFontColor(colors::Navy);
+    m_subfolders->setFontColorMove(colors::Teal);
+    m_subfolders->setFontStyleMove(FontStyle::Bold);
+    SetHint(m_subfolders, QTr(texts::folderdlg::SubfoldersHint));
+    SetCursorSlot(m_subfolders, CursorSlot::Hand);
+    m_subfolders->setChecked(subfolders.value_or(false));
+    m_subfolders->setHidden(!subfolders.has_value());
+
     // The buttons keep their size and stay at the right; a narrow dialog cuts them at the left.
     m_buttonRow = new QWidget(this);
     m_buttonRow->setObjectName(QStringLiteral("pnlButtons"));
@@ -168,8 +192,13 @@ void FolderDialog::BuildControls(const FolderDialogPlacement& placement) {
     layout->addWidget(m_titleLabel);
     layout->addSpacing(kTitleGap);
     layout->addWidget(m_tree, 1);
+    if (subfolders.has_value()) {
+        layout->addSpacing(kTitleGap);
+        layout->addWidget(m_subfolders);
+    }
     layout->addWidget(m_buttonRow);
-    setTabOrder(m_tree, m_okButton);
+    setTabOrder(m_tree, m_subfolders);
+    setTabOrder(m_subfolders, m_okButton);
     setTabOrder(m_okButton, m_closeButton);
 
     // F5 lists the folders shown afresh, as a file manager does.
@@ -316,8 +345,10 @@ bool FolderDialog::eventFilter(QObject* watched, QEvent* event) {
                 m_followCurrent = false;
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 if (watched == m_tree && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-                    // Enter moves on to the buttons instead of closing the dialog.
-                    focusNextChild();
+                    // Enter moves on to the buttons (past the check box) instead of closing
+                    // the dialog: to OK when a folder can be chosen.
+                    (m_okButton->isEnabled() ? m_okButton : m_closeButton)
+                        ->setFocus(Qt::TabFocusReason);
                     return true;
                 }
                 break;

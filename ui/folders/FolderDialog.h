@@ -5,6 +5,9 @@
 // buttons, in the program's own window frame. It opens at the folder given, remembers its
 // place and size in a FolderDialogPlacement and refuses folders whose device cannot be read.
 //
+// Given a subfolders choice, it shows the check box "Include subfolders" below the tree, set
+// as the choice is, and gives back how the user left it when OK is pressed.
+//
 // When it is first shown it walks the tree down to the initial folder, selects it and draws
 // it in bold; F5 lists the folders shown afresh. The selection's highlight spans the tree's
 // width. Every later change of the tree's current item shows that item's folder in
@@ -33,6 +36,7 @@ namespace orvanta {
 
 class FolderTreeModel;
 class HoverButton;
+class HoverCheckBox;
 class SizeGrip;
 
 // Where the folder dialog opens and how big it is (outer pixels). The program keeps one from
@@ -58,14 +62,17 @@ public:
     // folder, absolute and ending with "/", the placement keeps the dialog's geometry and the
     // result is true. When the user closes the dialog in any other way, `folder` and the
     // placement are left unchanged and the result is false. The dialog is modal over
-    // `parent` (or the whole application) and destroyed before the call returns.
+    // `parent` (or the whole application) and destroyed before the call returns. With
+    // `subfolders`, the dialog offers the choice; it changes only when the user confirms.
     static bool choose(QString& folder, const QString& title, FolderDialogPlacement& placement,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, bool* subfolders = nullptr);
 
     // The dialog at the placement (the middle of the work area when it has no position
-    // yet), opening at initialFolder (an absolute path; empty: the computer).
+    // yet), opening at initialFolder (an absolute path; empty: the computer). With a
+    // subfolders choice it shows the check box, set as the choice is.
     FolderDialog(const QString& initialFolder, const QString& title,
-                 const FolderDialogPlacement& placement = {}, QWidget* parent = nullptr);
+                 const FolderDialogPlacement& placement = {}, QWidget* parent = nullptr,
+                 std::optional<bool> subfolders = std::nullopt);
     ~FolderDialog() override;
 
     // The chosen folder ending with "/" after OK; empty otherwise.
@@ -84,6 +91,10 @@ public:
     HoverButton* okButton() const { return m_okButton; }
     HoverButton* closeButton() const { return m_closeButton; }
     QLabel* titleLabel() const { return m_titleLabel; }
+    // The "Include subfolders" check box; hidden when the dialog offers no such choice.
+    HoverCheckBox* subfoldersBox() const { return m_subfolders; }
+    // Whether the check box is offered and set.
+    bool includeSubfolders() const;
 
 signals:
     // The opening has run: the initial folder is selected and the tree has the focus.
@@ -94,7 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls(const FolderDialogPlacement& placement);
+    void BuildControls(const FolderDialogPlacement& placement, std::optional<bool> subfolders);
     void Open();
     void SelectInitialFolder();
     void SelectItem(const QModelIndex& index);
@@ -123,6 +134,7 @@ private:
     QWidget* m_buttonRow = nullptr;
     HoverButton* m_okButton = nullptr;
     HoverButton* m_closeButton = nullptr;
+    HoverCheckBox* m_subfolders = nullptr;
     SizeGrip* m_grip = nullptr;
 };
 

@@ -22,6 +22,19 @@ QIcon DrawGenericFileIcon() {
     return QIcon(pixmap);
 }
 
+// A yellow folder with a tab, for when the desktop theme has no icon.
+QIcon DrawFolderIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(128, 96, 0));
+    p.setBrush(QColor(255, 212, 96));
+    const QPointF folder[] = {{0.5, 3.5},  {5.5, 3.5},   {7.5, 5.5},
+                              {15.5, 5.5}, {15.5, 13.5}, {0.5, 13.5}};
+    p.drawPolygon(folder, 6);
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 FileIconList::FileIconList() {
@@ -43,6 +56,20 @@ FileIconList& FileIconList::instance() {
 int FileIconList::addIcon(const QIcon& icon) {
     m_icons.push_back(icon);
     return m_icons.size() - 1;
+}
+
+int FileIconList::folderIndex() {
+    if (m_folder < 0) {
+        QIcon folder = QIcon::fromTheme(QStringLiteral("folder"));
+        if (folder.isNull()) {
+            folder = QFileIconProvider().icon(QFileIconProvider::Folder);
+        }
+        if (folder.isNull()) {
+            folder = DrawFolderIcon();
+        }
+        m_folder = addIcon(folder);
+    }
+    return m_folder;
 }
 
 QIcon FileIconList::icon(int index) const {

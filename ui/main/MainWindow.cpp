@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -19,8 +20,11 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <unordered_map>
+
 #include "common/AboutHook.h"
 #include "common/CaptionBar.h"
+#include "common/ExceptionReport.h"
 #include "common/Hints.h"
 #include "common/MenuBar.h"
 #include "common/Placement.h"
@@ -45,6 +49,7 @@
 #include "ui/main/MainStatusBar.h"
 #include "ui/main/MainToolbar.h"
 #include "ui/main/MenuPictures.h"
+#include "ui/main/MessageBatch.h"
 #include "ui/main/ResultListModel.h"
 #include "ui/main/ResultListView.h"
 #include "ui/main/RowDelegate.h"
@@ -78,12 +83,28 @@ QString FolderOf(const QString& path) {
 
 // Passes the engine's progress on to the progress window, and lets the list show each
 // result as it comes.
-class MainWindow::RunListener final : public RunEvents {
+class MainWindow::RunListener final : public RunEvents, public TreeEvents {
 public:
-    RunListener(MainWindow& window, RunEvents& progress) : m_window(window), m_progress(progress) {}
+    RunListener(MainWindow& window, RunEvents& progress, TreeEvents* treeProgress)
+        : m_window(window), m_progress(progress), m_treeProgress(treeProgress) {}
+
+    // The plan the coming runs go through, whose results the list shows as they come;
+    // nullptr for a plan the window does not hold.
+    void follow(const Plan* plan) { m_plan = plan; }
+    // A tree conversion's folders: each folder's turn goes through the folder's plan.
+    void followTree(const std::vector<TreeFolder>* folders) {
+        m_byRelative.clear();
+        m_plan = nullptr;
+        if (folders != nullptr) {
+            m_byRelative.reserve(folders->size());
+            for (const TreeFolder& folder : *folders) {
+                m_byRelative.emplace(folder.relative, &folder.loaded.plan);
+            }
+        }
+    }
 
     void passStarted(Pass pass, std::size_t total) override {
-        m_running = pass == Pass::Conversion || pass == Pass::Restore;
+        m_running = m_plan != nullptr && (pass == Pass::Conversion || pass == Pass::Restore);
         m_current = m_first = m_last = kNone;
         m_progress.passStarted(pass, total);
     }
@@ -108,6 +129,26 @@ public:
         m_progress.passFinished(pass);
     }
 
+    void treeStarted(Pass pass, std::size_t folders, std::size_t entries) override {
+        if (m_treeProgress != nullptr) {
+            m_treeProgress->treeStarted(pass, folders, entries);
+        }
+    }
+    void folderStarted(std::size_t number, const std::string& relative) override {
+        if (!m_byRelative.empty()) {
+            const auto found = m_byRelative.find(relative);
+            m_plan = found != m_byRelative.end() ? found->second : nullptr;
+        }
+        if (m_treeProgress != nullptr) {
+            m_treeProgress->folderStarted(number, relative);
+        }
+    }
+    void treeFinished(Pass pass) override {
+        if (m_treeProgress != nullptr) {
+            m_treeProgress->treeFinished(pass);
+        }
+    }
+
 private:
     static constexpr std::size_t kNone = SIZE_MAX;
 
@@ -115,7 +156,7 @@ private:
         if (m_current == kNone) {
             return;
         }
-        const Result result = m_window.m_loaded.plan.entry(m_current).result;
+        const Result result = m_plan->entry(m_current).result;
         if (result == Result::Renamed || result == Result::AlreadyRestored) {
             --m_window.m_state.pendingCount;
         }
@@ -126,7 +167,7 @@ private:
     void Show() {
         m_scheduled = false;
         if (m_first != kNone) {
-            m_window.m_model->entriesChanged(m_first, m_last);
+            m_window.m_model->entriesChanged(m_plan, m_first, m_last);
             m_first = m_last = kNone;
         }
         m_window.ShowFigures();
@@ -134,6 +175,9 @@ private:
 
     MainWindow& m_window;
     RunEvents& m_progress;
+    TreeEvents* m_treeProgress;
+    const Plan* m_plan = nullptr;
+    std::unordered_map<std::string, const Plan*> m_byRelative;
     bool m_running = false;
     bool m_scheduled = false;
     std::size_t m_current = kNone;
@@ -153,7 +197,8 @@ MainWindow::MainWindow(WorkState& state, MainWindowServices services, QWidget* p
     }
     Q_ASSERT(m_services.prompter != nullptr && m_services.progress != nullptr);
 
-    m_listener = std::make_unique<RunListener>(*this, *m_services.progress);
+    m_listener =
+        std::make_unique<RunListener>(*this, *m_services.progress, m_services.treeProgress);
     EngineEnvironment environment;
     environment.pixelsPerInch = ScreenPixelsPerInch();
     environment.measure = [](std::string_view text) {
@@ -520,10 +565,25 @@ void MainWindow::openFolder() {
         return;
     }
     QString chosen;
-    if (!m_services.sources->chooseFolder(this, FromUtf8(m_state.workingFolder), chosen)) {
+    const bool remembered = IncludeSubfoldersSetting();
+    bool subfolders = remembered;
+    if (!m_services.sources->chooseFolderWithSubfolders(this, FromUtf8(m_state.workingFolder),
+                                                        chosen, subfolders)) {
         return;
     }
-    loadFolder(chosen);
+    if (subfolders != remembered) {
+        try {
+            SaveIncludeSubfoldersSetting(subfolders);
+        } catch (...) {
+            // Told; the choice still holds for this load and the rest of the run.
+            ReportException(this, std::current_exception());
+        }
+    }
+    if (subfolders) {
+        loadTree(chosen);
+    } else {
+        loadFolder(chosen);
+    }
 }
 
 void MainWindow::loadFolder(const QString& folder) {
@@ -533,6 +593,7 @@ void MainWindow::loadFolder(const QString& folder) {
     // The list lets go of the names before they are replaced: it may paint while they load.
     m_model->clear();
     m_loaded.clear();
+    ForgetTrees();
     // The window keeps painting during a long listing, but takes no command until it ends.
     setEnabled(false);
     QElapsedTimer sincePaint;
@@ -564,6 +625,7 @@ void MainWindow::loadFiles(const QStringList& files) {
         paths.push_back(ToUtf8(file));
     }
     m_model->clear();
+    ForgetTrees();
     const LoadProblem problem = LoadFiles(*m_services.fileSystem, paths, m_loaded);
     if (problem) {
         m_services.prompter->tell(problem.message(), MessageKind::Error);
@@ -584,8 +646,12 @@ void MainWindow::loadDatabase(const QString& path) {
     m_state.workingFolder = m_loadedFrom + (m_loadedFrom.ends_with('/') ? "" : "/");
     RefreshPathLabel();
     m_model->clear();
+    ForgetTrees();
     if (LoadDatabase(*m_services.fileSystem, m_state.databasePath, m_loaded, *m_context) ==
         DatabaseLoadStatus::Loaded) {
+        // Databases further down are restored with it, each once the folders above have
+        // their names back.
+        m_restoreTree = SubfoldersHoldDatabases(*m_loaded.folder, m_context->databaseName());
         ShowLoaded(QStringLiteral("1"));
     } else {
         m_loaded.clear();
@@ -622,6 +688,10 @@ void MainWindow::loadPaths(const QStringList& paths) {
 // The engine tells a folder from files, as orvanta-cli does; the window loads either as
 // Folder... and File(s)... do.
 void MainWindow::LoadConversionPaths(const QStringList& paths) {
+    if (paths.size() == 1 && IncludeSubfoldersSetting() && QFileInfo(paths.front()).isDir()) {
+        loadTree(paths.front());
+        return;
+    }
     if (!BeginBusy()) {
         return;
     }
@@ -630,6 +700,8 @@ void MainWindow::LoadConversionPaths(const QStringList& paths) {
     for (const QString& path : paths) {
         list.push_back(ToUtf8(path));
     }
+    m_model->clear();
+    ForgetTrees();
     setEnabled(false);
     QElapsedTimer sincePaint;
     sincePaint.start();
@@ -669,7 +741,15 @@ void MainWindow::ShowLoaded(const QString& total) {
     if (m_loaded.plan.kind() == PlanKind::Conversion) {
         PreviewConversion(m_loaded, m_state.options.backup, *m_context);
     }
-    m_model->setPlan(&m_loaded.plan);
+    if (m_restoreTree) {
+        // A header over the top's names tells that the tree below comes with them.
+        m_restoreTop = TreeFolder();
+        m_treeTop = m_loaded.folder->path();
+        m_model->setTree(m_treeTop, {});
+        m_model->appendSection(&m_loaded.plan, m_restoreTop);
+    } else {
+        m_model->setPlan(&m_loaded.plan);
+    }
     const Plan::Counts counts = m_loaded.plan.counts();
     m_state.pendingCount = static_cast<std::int32_t>(m_loaded.plan.kind() == PlanKind::Restore
                                                          ? m_loaded.plan.size()
@@ -680,16 +760,28 @@ void MainWindow::ShowLoaded(const QString& total) {
 }
 
 void MainWindow::go() {
-    if (!m_state.listPending || !m_loaded.folder || !BeginBusy()) {
+    if (!m_state.listPending || (!m_loaded.folder && !m_tree.top) || !BeginBusy()) {
         return;
     }
     // The folder that runs is the folder that was loaded, or nothing runs.
-    if (!m_loaded.folder->stillAt(m_loadedFrom)) {
+    const Folder& folder = m_tree.top ? *m_tree.top : *m_loaded.folder;
+    if (!folder.stillAt(m_loadedFrom)) {
         m_services.prompter->tell(FormatText(Tr(texts::FolderMoved), {m_loadedFrom}),
                                   MessageKind::Error);
         EndBusy();
         return;
     }
+    if (m_tree.top) {
+        ConvertTree();
+        EndBusy();
+        return;
+    }
+    if (m_restoreTree) {
+        RestoreWholeTree();
+        EndBusy();
+        return;
+    }
+    m_listener->follow(&m_loaded.plan);
     const RunSummary summary = m_state.workMode == WorkMode::Restore
                                    ? RunRestore(m_loaded, m_state.options, *m_context)
                                    : RunConversion(m_loaded, m_state.options, *m_context);
@@ -725,6 +817,173 @@ void MainWindow::FinishRun(const RunSummary& summary) {
     }
 }
 
+// --- Folder trees ----------------------------------------------------------------------------
+
+RunContext MainWindow::TreeContext(Prompter& messages) const {
+    return RunContext{messages, *m_listener, m_context->environment, m_context->productName};
+}
+
+void MainWindow::ForgetTrees() {
+    m_tree.clear();
+    m_restoreTree = false;
+    m_restored.clear();
+    m_restoredDatabases = 0;
+}
+
+void MainWindow::loadTree(const QString& folder) {
+    if (!BeginBusy()) {
+        return;
+    }
+    // The list lets go of the names before they are replaced: it may paint while they load.
+    m_model->clear();
+    m_loaded.clear();
+    ForgetTrees();
+    setEnabled(false);
+    MessageBatch messages(*m_services.prompter);
+    RunContext context = TreeContext(messages);
+    const std::string path = ToUtf8(folder);
+    const LoadProblem problem = PlanTreeConversion(
+        *m_services.fileSystem, path, m_state.options.backup, context, m_tree, m_listener.get());
+    setEnabled(true);
+    if (problem) {
+        m_services.prompter->tell(problem.message(), MessageKind::Error);
+    } else {
+        m_loadedFrom = path;
+        ShowTree();
+    }
+    // Why folders were left as they are, once the list shows them.
+    messages.flush();
+    EndBusy();
+}
+
+// Shows a planned tree: the total counts the names loaded in every folder, the pending count
+// those the run will try.
+void MainWindow::ShowTree() {
+    m_treeTop = m_tree.top->path();
+    m_state.workingFolder = m_treeTop;
+    RefreshPathLabel();
+    if (promptShown()) {
+        m_work->setCurrentWidget(m_list);
+    }
+    std::size_t names = 0;
+    std::size_t pending = 0;
+    for (const TreeFolder& folder : m_tree.folders) {
+        names += folder.loaded.plan.size();
+        if (folder.state == TreeFolderState::Planned) {
+            const Plan::Counts counts = folder.loaded.plan.counts();
+            pending += counts.toRename + counts.willFail;
+        }
+    }
+    m_totalText = FromUtf8(FormatCount(static_cast<std::int64_t>(names)));
+    m_model->setTree(m_treeTop, m_tree.folders);
+    m_state.pendingCount = static_cast<std::int32_t>(std::min<std::size_t>(pending, INT32_MAX));
+    m_state.listPending = names > 0;
+    SetCommandsEnabled(m_state.listPending);
+    m_status->showHint({});
+    ShowFigures();
+}
+
+void MainWindow::ConvertTree() {
+    MessageBatch messages(*m_services.prompter);
+    RunContext context = TreeContext(messages);
+    m_listener->followTree(&m_tree.folders);
+    const TreeTotals totals = RunTreeConversion(m_tree, m_state.options, context, m_listener.get());
+    m_listener->followTree(nullptr);
+    if (totals.status == RunStatus::Refused) {
+        // Another run holds the tree: nothing changed, and the list stays to run again.
+        messages.flush();
+        return;
+    }
+    FinishTree(totals, true, messages);
+}
+
+void MainWindow::RestoreWholeTree() {
+    MessageBatch messages(*m_services.prompter);
+    RunContext context = TreeContext(messages);
+    m_listener->follow(nullptr);
+    // The restore takes the top's names over: the list lets go of them first, and shows each
+    // folder once it is done.
+    m_model->setTree(m_treeTop, {});
+    m_restored.clear();
+    m_restoredDatabases = 0;
+    m_restoreTree = false;
+    const TreeTotals totals = RestoreTree(
+        m_loaded, m_state.options, context, [this](TreeFolder& folder) { AddRestored(folder); },
+        m_listener.get());
+    m_loaded.clear();
+    FinishTree(totals, false, messages);
+}
+
+// A folder of a tree restore is done: the list shows it at its end with its results, and the
+// figures count its database and the names it left.
+void MainWindow::AddRestored(TreeFolder& folder) {
+    const auto clamp = [](std::size_t n) {
+        return static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX));
+    };
+    if (folder.relative.empty()) {
+        // The top's names were counted when its database was loaded.
+        m_state.pendingCount -= clamp(folder.loaded.plan.size());
+    }
+    TreeFolder kept;
+    kept.relative = folder.relative;
+    kept.recorded = folder.recorded;
+    kept.depth = folder.depth;
+    kept.database = folder.database;
+    kept.state = folder.state;
+    kept.problem = folder.problem;
+    kept.summary = folder.summary;
+    if (!ResultListModel::Shows(folder.loaded.plan, kept)) {
+        return;
+    }
+    kept.loaded.plan = std::move(folder.loaded.plan);
+    TreeFolder& shown = m_restored.emplace_back(std::move(kept));
+    const Plan::Counts counts = shown.loaded.plan.counts();
+    m_state.pendingCount +=
+        clamp(shown.loaded.plan.size() - counts.renamed - counts.alreadyRestored);
+    m_restoredDatabases += shown.database != TreeDatabase::None ? 1 : 0;
+    m_totalText = FromUtf8(FormatCount(static_cast<std::int64_t>(m_restoredDatabases)));
+    m_model->appendSection(&shown.loaded.plan, shown);
+    ShowFigures();
+}
+
+void MainWindow::FinishTree(const TreeTotals& totals, bool conversion, MessageBatch& messages) {
+    m_state.listPending = false;
+    SetCommandsEnabled(false);
+    if (conversion) {
+        // A subfolder the run left as it is keeps its name: its line in its parent's names
+        // becomes one greyed row. The list keeps its place.
+        const int top = m_list->indexAt(QPoint(0, 0)).row();
+        m_model->setTree(m_treeTop, m_tree.folders);
+        if (top > 0 && top < m_model->rowCount()) {
+            m_list->scrollTo(m_model->index(top), QAbstractItemView::PositionAtTop);
+        }
+    }
+    // The first failure, to scroll to while the list still shows it.
+    int firstFailed = -1;
+    for (std::size_t s = 0; s < m_model->sectionCount() && firstFailed < 0; ++s) {
+        const Plan* plan = m_model->sectionPlan(s);
+        for (std::size_t i = 0; i < plan->size(); ++i) {
+            if (plan->entry(i).result == Result::Failed) {
+                firstFailed = m_model->rowOfEntry(plan, i);
+                break;
+            }
+        }
+    }
+    ShowFigures();
+    if (m_state.options.clear) {
+        clearList();
+    }
+    messages.flush();
+    if (conversion && totals.failed > 0) {
+        if (!m_state.options.clear && firstFailed >= 0) {
+            m_list->scrollTo(m_model->index(firstFailed), QAbstractItemView::EnsureVisible);
+        }
+        m_services.prompter->tell(
+            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(totals.failed) + ")",
+            MessageKind::Information);
+    }
+}
+
 // --- What the window shows of the engine's work ---------------------------------------------
 
 void MainWindow::ShowFigures() {
@@ -752,6 +1011,7 @@ bool MainWindow::clearList() {
     }
     m_model->clear();
     m_loaded.clear();
+    ForgetTrees();
     m_totalText = QStringLiteral("0");
     m_status->setTotal(m_totalText);
     m_status->setPending(m_totalText);

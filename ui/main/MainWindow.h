@@ -2,12 +2,14 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Run.h"
 #include "engine/Sources.h"
+#include "engine/Tree.h"
 #include "engine/WorkState.h"
 
 class QAction;
@@ -22,6 +24,7 @@ namespace orvanta {
 
 class MainStatusBar;
 class MainToolbar;
+class MessageBatch;
 class ResultListModel;
 class RowDelegate;
 class SourceChooser;
@@ -32,6 +35,7 @@ struct MainWindowServices {
     FileSystem* fileSystem = nullptr;
     Prompter* prompter = nullptr;
     RunEvents* progress = nullptr;
+    TreeEvents* treeProgress = nullptr;  // a folder tree's passes, besides its folders'
     SourceChooser* sources = nullptr;
     std::function<bool()> confirmExit;     // Escape's question; closes only on true
     std::function<void()> showOptions;     // the options dialog
@@ -59,16 +63,21 @@ public:
     void applyLanguage();
 
     // Loads a folder, or files of one folder (conversion), or a name database (restore), as
-    // the File(s)... and Folder... commands do once their dialog has answered.
+    // the File(s)... and Folder... commands do once their dialog has answered. A database
+    // whose folder holds others in its subfolders is restored with the tree below it.
     void loadFolder(const QString& folder);
+    // Loads the tree below a folder, the folder included, as Folder... does with "Include
+    // subfolders": each folder's names under a header with its path.
+    void loadTree(const QString& folder);
     void loadFiles(const QStringList& files);
     void loadDatabase(const QString& path);
     // ClearList: asks first while a list is pending; false when the user keeps the list.
     bool clearList();
     // Loads paths from the desktop (start-up arguments, a second start, a drop) as those
     // commands would: one name database in restoring mode, a folder or files of one folder in
-    // conversion mode, switching the mode first when needed (which asks while a list is
-    // pending). Refused with a message during a run or while a dialog is open.
+    // conversion mode (a folder with its subfolders when the folder dialog's choice is on),
+    // switching the mode first when needed (which asks while a list is pending). Refused with
+    // a message during a run or while a dialog is open.
     void loadPaths(const QStringList& paths);
 
     // The parts, for the program's tests.
@@ -83,6 +92,9 @@ public:
     bool activated() const { return m_activated; }
     QAction* action(const char* name) const;
     const LoadedNames& loaded() const { return m_loaded; }
+    const TreePlan& tree() const { return m_tree; }
+    // Restoring: whether Go restores the tree below the loaded database's folder.
+    bool restoresTree() const { return m_restoreTree; }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +112,15 @@ private:
     void ApplyModeTexts();
     void ShowLoaded(const QString& total);
     void FinishRun(const RunSummary& summary);
+    void ShowTree();
+    void ConvertTree();
+    void RestoreWholeTree();
+    void AddRestored(TreeFolder& folder);
+    void FinishTree(const TreeTotals& totals, bool conversion, MessageBatch& messages);
+    // Drops the trees loaded or restored; the list must have let go of them first.
+    void ForgetTrees();
+    // The run context of a tree's pass: its messages held back in messages.
+    RunContext TreeContext(Prompter& messages) const;
     void SetCommandsEnabled(bool enabled);
     void RefreshPathLabel();
     void ShowFigures();
@@ -118,6 +139,16 @@ private:
     std::unique_ptr<RunContext> m_context;
     LoadedNames m_loaded;
     std::string m_loadedFrom;  // the path the loaded folder was reached by
+    // A conversion's tree, loaded with "Include subfolders".
+    TreePlan m_tree;
+    // Restoring: the loaded database's folder holds others below it, and the header the
+    // list shows above its names until Go.
+    bool m_restoreTree = false;
+    TreeFolder m_restoreTop;
+    // A restored tree's folders as each was done, for the list (a deque keeps them in place).
+    std::deque<TreeFolder> m_restored;
+    std::size_t m_restoredDatabases = 0;
+    std::string m_treeTop;  // the path of a tree's top folder, ending with "/"
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_languageMenu = nullptr;

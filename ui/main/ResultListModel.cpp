@@ -1,12 +1,33 @@
 #include "ui/main/ResultListModel.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "common/QtText.h"
 #include "engine/Reasons.h"
+#include "engine/Tree.h"
 #include "ui/main/FileIconList.h"
 
 namespace orvanta {
+
+namespace {
+
+// Between a header's path and why its folder was left as it is.
+constexpr char kProblemGap[] = "   ";
+
+// The rows of a plan's entries: a name that changes takes two, one that stays one.
+std::uint64_t EntryRows(const Plan& plan) {
+    if (plan.kind() == PlanKind::Restore) {
+        return std::uint64_t{plan.size()} * 2;
+    }
+    std::uint64_t rows = 0;
+    for (const PlanEntry& e : plan.entries()) {
+        rows += e.verdict != Verdict::Unchanged ? 2 : 1;
+    }
+    return rows;
+}
+
+}  // namespace
 
 ResultListModel::ResultListModel(FileIconList& icons, QObject* parent)
     : QAbstractListModel(parent), m_icons(icons) {}
@@ -21,75 +42,202 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }
 
-bool ResultListModel::twoRows(std::size_t entry) const {
-    return m_plan->kind() == PlanKind::Restore ||
-           m_plan->entry(entry).verdict != Verdict::Unchanged;
+bool ResultListModel::Shows(const Plan& plan, const TreeFolder& folder) {
+    return !plan.empty() || !folder.problem.empty();
+}
+
+void ResultListModel::Reset(const Plan* plan) {
+    m_sections.clear();
+    m_firstRow.clear();
+    m_firstRow.shrink_to_fit();
+    m_topPath.clear();
+    m_rows = 0;
+    m_lastSection = 0;
+    if (plan != nullptr) {
+        AddSection(plan, nullptr);
+    }
+}
+
+void ResultListModel::AddSection(const Plan* plan, const TreeFolder* folder) {
+    Section section;
+    section.plan = plan;
+    section.folder = folder;
+    section.firstRow = static_cast<std::uint32_t>(m_rows);
+    section.firstEntry = m_firstRow.size();
+    std::uint64_t row = std::uint64_t{section.firstRow} + (folder != nullptr ? 1 : 0);
+    if (plan->kind() == PlanKind::Conversion) {
+        m_firstRow.reserve(m_firstRow.size() + plan->size());
+        for (const PlanEntry& e : plan->entries()) {
+            m_firstRow.push_back(
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(row, INT32_MAX)));
+            row += e.verdict != Verdict::Unchanged ? 2 : 1;
+        }
+    } else {
+        row += std::uint64_t{plan->size()} * 2;
+    }
+    // Rows past the last a list can number are not shown.
+    row = std::min<std::uint64_t>(row, INT32_MAX);
+    section.rows = static_cast<std::uint32_t>(row - section.firstRow);
+    m_rows = static_cast<int>(row);
+    m_sections.push_back(section);
 }
 
 void ResultListModel::setPlan(const Plan* plan) {
     beginResetModel();
-    m_plan = plan;
-    m_firstRow.clear();
-    m_firstRow.shrink_to_fit();
-    m_rows = 0;
-    if (plan != nullptr) {
-        std::size_t rows = 0;
-        if (plan->kind() == PlanKind::Conversion) {
-            m_firstRow.reserve(plan->size());
-            for (std::size_t i = 0; i < plan->size(); ++i) {
-                m_firstRow.push_back(static_cast<std::uint32_t>(rows));
-                rows += twoRows(i) ? 2 : 1;
-            }
-        } else {
-            rows = plan->size() * 2;
+    Reset(plan);
+    endResetModel();
+}
+
+void ResultListModel::setTree(std::string topPath, const std::vector<TreeFolder>& folders) {
+    beginResetModel();
+    Reset(nullptr);
+    m_topPath = std::move(topPath);
+    for (const TreeFolder& folder : folders) {
+        if (Shows(folder.loaded.plan, folder) && m_rows < INT32_MAX) {
+            AddSection(&folder.loaded.plan, &folder);
         }
-        m_rows = static_cast<int>(std::min<std::size_t>(rows, INT32_MAX));
     }
     endResetModel();
 }
 
-void ResultListModel::entriesChanged(std::size_t first, std::size_t last) {
-    if (m_plan == nullptr || first > last || last >= m_plan->size()) {
+void ResultListModel::appendSection(const Plan* plan, const TreeFolder& folder) {
+    if (!Shows(*plan, folder)) {
         return;
     }
-    const int to = twoRows(last) ? rowOfEntry(last) + 1 : rowOfEntry(last);
-    emit dataChanged(index(rowOfEntry(first)), index(to),
+    const std::uint64_t rows = 1 + EntryRows(*plan);
+    if (static_cast<std::uint64_t>(m_rows) + rows > INT32_MAX) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_rows, m_rows + static_cast<int>(rows) - 1);
+    AddSection(plan, &folder);
+    endInsertRows();
+}
+
+const ResultListModel::Section* ResultListModel::SectionOfPlan(const Plan* plan) const {
+    if (plan == nullptr) {
+        return nullptr;
+    }
+    // A run goes through one plan at a time: the last one found is most often asked again.
+    if (m_lastSection < m_sections.size() && m_sections[m_lastSection].plan == plan) {
+        return &m_sections[m_lastSection];
+    }
+    for (std::size_t i = 0; i < m_sections.size(); ++i) {
+        if (m_sections[i].plan == plan) {
+            m_lastSection = i;
+            return &m_sections[i];
+        }
+    }
+    return nullptr;
+}
+
+void ResultListModel::entriesChanged(std::size_t first, std::size_t last) {
+    if (m_sections.empty()) {
+        return;
+    }
+    entriesChanged(m_sections.front().plan, first, last);
+}
+
+void ResultListModel::entriesChanged(const Plan* plan, std::size_t first, std::size_t last) {
+    const Section* section = SectionOfPlan(plan);
+    if (section == nullptr || first > last || last >= plan->size()) {
+        return;
+    }
+    // From the first entry's first row to the row before the entry after the last.
+    std::uint64_t from = 0;
+    std::uint64_t end = 0;
+    if (plan->kind() == PlanKind::Restore) {
+        const std::uint64_t start =
+            std::uint64_t{section->firstRow} + (section->folder != nullptr ? 1 : 0);
+        from = start + std::uint64_t{first} * 2;
+        end = start + std::uint64_t{last} * 2 + 2;
+    } else {
+        from = m_firstRow[section->firstEntry + first];
+        end = last + 1 < plan->size() ? m_firstRow[section->firstEntry + last + 1]
+                                      : std::uint64_t{section->firstRow} + section->rows;
+    }
+    end = std::min<std::uint64_t>(end, static_cast<std::uint64_t>(m_rows));
+    if (from >= end) {
+        return;
+    }
+    emit dataChanged(index(static_cast<int>(from)), index(static_cast<int>(end - 1)),
                      {Qt::DecorationRole, Qt::ToolTipRole, ImageIndexRole, WarningRole});
 }
 
-int ResultListModel::rowOfEntry(std::size_t entry) const {
-    if (m_plan == nullptr || entry >= m_plan->size()) {
+int ResultListModel::RowOfEntry(const Section& section, std::size_t entry) const {
+    if (entry >= section.plan->size()) {
         return -1;
     }
-    return m_plan->kind() == PlanKind::Conversion ? static_cast<int>(m_firstRow[entry])
-                                                  : static_cast<int>(entry * 2);
+    const std::uint64_t row =
+        section.plan->kind() == PlanKind::Conversion
+            ? m_firstRow[section.firstEntry + entry]
+            : std::uint64_t{section.firstRow} + (section.folder != nullptr ? 1 : 0) + entry * 2;
+    return row < static_cast<std::uint64_t>(m_rows) ? static_cast<int>(row) : -1;
+}
+
+int ResultListModel::rowOfEntry(std::size_t entry) const {
+    return m_sections.empty() ? -1 : RowOfEntry(m_sections.front(), entry);
+}
+
+int ResultListModel::rowOfEntry(const Plan* plan, std::size_t entry) const {
+    const Section* section = SectionOfPlan(plan);
+    return section == nullptr ? -1 : RowOfEntry(*section, entry);
 }
 
 std::size_t ResultListModel::entryOfRow(int row) const {
-    if (m_plan->kind() == PlanKind::Restore) {
-        return static_cast<std::size_t>(row / 2);
-    }
-    const auto it =
-        std::upper_bound(m_firstRow.begin(), m_firstRow.end(), static_cast<std::uint32_t>(row));
-    return static_cast<std::size_t>(it - m_firstRow.begin()) - 1;
+    return PlaceOfRow(row).entry;
 }
 
 ResultListModel::RowPlace ResultListModel::PlaceOfRow(int row) const {
+    const auto r = static_cast<std::uint32_t>(row);
+    // The last section that starts at or before the row.
+    auto it = std::upper_bound(
+        m_sections.begin(), m_sections.end(), r,
+        [](std::uint32_t value, const Section& section) { return value < section.firstRow; });
     RowPlace place;
-    place.entry = entryOfRow(row);
-    if (!twoRows(place.entry)) {
+    place.section = &*(it - 1);
+    const Section& section = *place.section;
+    if (section.folder != nullptr && r == section.firstRow) {
+        place.kind = HeaderRow;
+        return place;
+    }
+    const std::uint32_t start = section.firstRow + (section.folder != nullptr ? 1 : 0);
+    if (section.plan->kind() == PlanKind::Restore) {
+        place.entry = (r - start) / 2;
+        place.kind = (r - start) % 2 == 0 ? SourceRow : NewNameRow;
+        return place;
+    }
+    // The rows an entry was given when the plan was laid out, whatever its verdict now.
+    const auto begin = m_firstRow.begin() + static_cast<std::ptrdiff_t>(section.firstEntry);
+    const auto end = begin + static_cast<std::ptrdiff_t>(section.plan->size());
+    const auto entry = std::upper_bound(begin, end, r) - 1;
+    place.entry = static_cast<std::size_t>(entry - begin);
+    const std::uint64_t next =
+        entry + 1 != end ? *(entry + 1) : std::uint64_t{section.firstRow} + section.rows;
+    if (next - *entry == 1) {
         place.kind = UnchangedRow;
     } else {
-        place.kind = row == rowOfEntry(place.entry) ? SourceRow : NewNameRow;
+        place.kind = r == *entry ? SourceRow : NewNameRow;
     }
     return place;
 }
 
+bool ResultListModel::Refused(const Section& section) {
+    return section.folder != nullptr && section.folder->state == TreeFolderState::Refused;
+}
+
 const QString& ResultListModel::CaptionOf(const RowPlace& place) const {
-    if (place.kind == NewNameRow) {
-        m_plan->targetName(place.entry, m_name);
+    if (place.kind == HeaderRow) {
+        const TreeFolder& folder = *place.section->folder;
+        m_name.assign(m_topPath);
+        m_name += folder.relative;
+        if (!folder.problem.empty()) {
+            m_name += kProblemGap;
+            m_name += folder.problem;
+        }
+    } else if (place.kind == NewNameRow) {
+        place.section->plan->targetName(place.entry, m_name);
     } else {
-        m_plan->sourceName(place.entry, m_name);
+        place.section->plan->sourceName(place.entry, m_name);
     }
     // A buffer keeps its room; the first that nobody else holds is written over.
     QString* caption = &m_captions[0];
@@ -107,9 +255,20 @@ const QString& ResultListModel::CaptionOf(const RowPlace& place) const {
 }
 
 int ResultListModel::ImageOf(const RowPlace& place, const QString& caption) const {
-    const PlanEntry& e = m_plan->entry(place.entry);
+    if (place.kind == HeaderRow) {
+        const TreeFolder& folder = *place.section->folder;
+        if (!folder.problem.empty() || folder.state == TreeFolderState::Refused) {
+            return m_failedIcon;
+        }
+        if (folder.state == TreeFolderState::Ran) {
+            return folder.summary.clean() ? m_doneIcon : m_failedIcon;
+        }
+        return m_icons.folderIndex();
+    }
+    const Plan& plan = *place.section->plan;
+    const PlanEntry& e = plan.entry(place.entry);
     if (place.kind == NewNameRow) {
-        return e.result == Result::NotRun && e.verdict == Verdict::WillFail ? m_warningIcon : -1;
+        return WarningOf(place) ? m_warningIcon : -1;
     }
     switch (e.result) {
         case Result::Renamed:
@@ -121,16 +280,43 @@ int ResultListModel::ImageOf(const RowPlace& place, const QString& caption) cons
             break;
     }
     // A record that can never be restored is marked from the start.
-    if (m_plan->kind() == PlanKind::Restore && e.verdict == Verdict::WillFail &&
+    if (plan.kind() == PlanKind::Restore && e.verdict == Verdict::WillFail &&
         (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber)) {
         return m_failedIcon;
+    }
+    if ((e.flags & kFolderEntry) != 0) {
+        return m_icons.folderIndex();
     }
     return m_icons.indexForFile(caption);
 }
 
 bool ResultListModel::WarningOf(const RowPlace& place) const {
-    const PlanEntry& e = m_plan->entry(place.entry);
-    return place.kind == NewNameRow && e.result == Result::NotRun && e.verdict == Verdict::WillFail;
+    if (place.kind == HeaderRow) {
+        return !place.section->folder->problem.empty();
+    }
+    const PlanEntry& e = place.section->plan->entry(place.entry);
+    // A name that will not be renamed: its own reason, or its folder's.
+    return place.kind == NewNameRow && e.result == Result::NotRun &&
+           (e.verdict == Verdict::WillFail ||
+            (e.verdict != Verdict::Unchanged && Refused(*place.section)));
+}
+
+QString ResultListModel::NoteOf(const RowPlace& place) const {
+    const TreeFolder* folder = place.section->folder;
+    if (place.kind == HeaderRow) {
+        // The whole path, which a narrow list may cut, and why the folder was left.
+        std::string note = m_topPath + folder->relative;
+        if (!folder->problem.empty()) {
+            note += '\r';
+            note += folder->problem;
+        }
+        return ForDisplay(FromUtf8(note));
+    }
+    QString note = ForDisplay(FromUtf8(EntryReason(*place.section->plan, place.entry)));
+    if (note.isEmpty() && place.kind == NewNameRow && WarningOf(place)) {
+        note = ForDisplay(FromUtf8(folder->problem));
+    }
+    return note;
 }
 
 int ResultListModel::rowKind(int row) const {
@@ -139,7 +325,8 @@ int ResultListModel::rowKind(int row) const {
 
 int ResultListModel::rowImage(int row) const {
     const RowPlace place = PlaceOfRow(row);
-    return ImageOf(place, place.kind == NewNameRow ? QString() : CaptionOf(place));
+    return ImageOf(place, place.kind == SourceRow || place.kind == UnchangedRow ? CaptionOf(place)
+                                                                                : QString());
 }
 
 QString ResultListModel::rowCaption(int row) const {
@@ -147,7 +334,7 @@ QString ResultListModel::rowCaption(int row) const {
 }
 
 QString ResultListModel::rowNote(int row) const {
-    return ForDisplay(FromUtf8(EntryReason(*m_plan, entryOfRow(row))));
+    return NoteOf(PlaceOfRow(row));
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
@@ -157,7 +344,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 }
 
 void ResultListModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
-    if (m_plan == nullptr || !index.isValid() || index.row() >= m_rows || index.column() != 0) {
+    if (m_sections.empty() || !index.isValid() || index.row() >= m_rows || index.column() != 0) {
         for (QModelRoleData& data : roleDataSpan) {
             data.clearData();
         }
@@ -173,7 +360,8 @@ void ResultListModel::multiData(const QModelIndex& index, QModelRoleDataSpan rol
     };
     const auto image = [&] {
         // Only a current name's picture depends on the name.
-        return ImageOf(place, place.kind == NewNameRow ? QString() : caption());
+        const bool named = place.kind == SourceRow || place.kind == UnchangedRow;
+        return ImageOf(place, named ? caption() : QString());
     };
     for (QModelRoleData& data : roleDataSpan) {
         switch (data.role()) {
@@ -190,7 +378,7 @@ void ResultListModel::multiData(const QModelIndex& index, QModelRoleDataSpan rol
                 break;
             }
             case Qt::ToolTipRole: {
-                const QString note = ForDisplay(FromUtf8(EntryReason(*m_plan, place.entry)));
+                const QString note = NoteOf(place);
                 if (note.isEmpty()) {
                     data.clearData();
                 } else {

@@ -14,7 +14,8 @@ const RowLook& RowDelegate::LookOf(int kind, const QFont& listFont) const {
         m_looksFont = listFont;
         m_looks = {LookForRow(ResultListModel::SourceRow, m_highlightSources, listFont),
                    LookForRow(ResultListModel::NewNameRow, m_highlightSources, listFont),
-                   LookForRow(ResultListModel::UnchangedRow, m_highlightSources, listFont)};
+                   LookForRow(ResultListModel::UnchangedRow, m_highlightSources, listFont),
+                   LookForRow(ResultListModel::HeaderRow, m_highlightSources, listFont)};
         for (std::size_t i = 0; i < m_looks.size(); ++i) {
             m_backgrounds[i] =
                 m_looks[i].background.isValid() ? QBrush(m_looks[i].background) : QBrush();
@@ -26,6 +27,8 @@ const RowLook& RowDelegate::LookOf(int kind, const QFont& listFont) const {
             return m_looks[0];
         case ResultListModel::NewNameRow:
             return m_looks[1];
+        case ResultListModel::HeaderRow:
+            return m_looks[3];
         default:
             return m_looks[2];
     }

@@ -36,11 +36,13 @@ private:
     bool m_highlightSources = true;
     mutable bool m_looksValid = false;
     mutable QFont m_looksFont;
-    mutable std::array<RowLook, 3> m_looks;  // current name, new name, name that stays
-    mutable std::array<QBrush, 3> m_backgrounds;
+    // Current name, new name, name that stays, folder header.
+    mutable std::array<RowLook, 4> m_looks;
+    mutable std::array<QBrush, 4> m_backgrounds;
     mutable qint64 m_palettesOf = 0;  // the list palette's cache key
-    mutable std::array<QPalette, 4> m_palettes;
-    mutable std::array<QColor, 4> m_paletteTexts;
+    // One per text colour: the four looks' and the warning's.
+    mutable std::array<QPalette, 5> m_palettes;
+    mutable std::array<QColor, 5> m_paletteTexts;
 };
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "ui/main/RowLook.h"
 
 #include "common/NamedColors.h"
+#include "common/ProgramFonts.h"
 
 namespace orvanta {
 
@@ -9,6 +10,7 @@ namespace {
 const QColor kLight3D(227, 227, 227);
 constexpr int kSourceRow = 0;
 constexpr int kNewNameRow = 1;
+constexpr int kHeaderRow = 2;
 }  // namespace
 
 QColor WarningText() {
@@ -30,6 +32,10 @@ RowLook LookForRow(int rowKind, bool highlightSources, const QFont& listFont) {
         }
     } else if (rowKind == kNewNameRow) {
         look.text = colors::Maroon;
+    } else if (rowKind == kHeaderRow) {
+        look.text = colors::Navy;
+        look.font.setBold(true);
+        look.font = ReadableBold(look.font);
     } else {
         look.text = colors::Silver;
         look.font.setPointSize(9);

@@ -13,9 +13,20 @@ bool DialogSourceChooser::chooseFiles(QWidget* owner, int workMode, QStringList&
 }
 
 bool DialogSourceChooser::chooseFolder(QWidget* owner, const QString& initial, QString& folder) {
+    return Choose(owner, initial, folder, nullptr);
+}
+
+bool DialogSourceChooser::chooseFolderWithSubfolders(QWidget* owner, const QString& initial,
+                                                     QString& folder, bool& subfolders) {
+    return Choose(owner, initial, folder, &subfolders);
+}
+
+bool DialogSourceChooser::Choose(QWidget* owner, const QString& initial, QString& folder,
+                                 bool* subfolders) {
     m_folderPlacement.placeOver(OwnerAreaOf(owner));
     QString chosen = initial;
-    if (!FolderDialog::choose(chosen, QTr(texts::opendlg::FolderTitle), m_folderPlacement, owner)) {
+    if (!FolderDialog::choose(chosen, QTr(texts::opendlg::FolderTitle), m_folderPlacement, owner,
+                              subfolders)) {
         return false;
     }
     folder = chosen;

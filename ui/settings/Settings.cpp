@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSection = "Parameters";
 
 bool g_language = false;
+bool g_subfolders = false;
 std::optional<std::string> g_settingsFilePath;
 
 void Write(ProfileFile& file, const char* key, bool value) {
@@ -52,6 +53,7 @@ void LoadSettings(Options& options, bool cyrillicCodePage) {
     options.report = file.readBool(kSection, "Report", defaults.report);
     options.backup = file.readBool(kSection, "Backup", defaults.backup);
     options.deleteAfterRestore = file.readBool(kSection, "Delete", defaults.deleteAfterRestore);
+    g_subfolders = file.readBool(kSection, "Subfolders", false);
     if (!cyrillicCodePage) {
         language = false;
     }
@@ -67,6 +69,16 @@ void SaveLanguageSetting(bool language) {
     g_language = language;
     ProfileFile file(SettingsFilePath());
     Write(file, "Language", language);
+}
+
+bool IncludeSubfoldersSetting() {
+    return g_subfolders;
+}
+
+void SaveIncludeSubfoldersSetting(bool include) {
+    g_subfolders = include;
+    ProfileFile file(SettingsFilePath());
+    Write(file, "Subfolders", include);
 }
 
 void SaveOptions(const Options& options) {
