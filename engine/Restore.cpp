@@ -267,7 +267,8 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
     const std::vector<std::string> outputs = {databaseName, reportName};
 
     const FolderLock lock(*loaded.folder);
-    if (!StartRun(lock.error(), folder, !loaded.partFiles.empty(), loaded.partFiles, outputs, prompter)) {
+    if (!StartRun(lock.error(), folder, !loaded.partFiles.empty(), loaded.partFiles, outputs,
+                  prompter)) {
         return summary;
     }
 

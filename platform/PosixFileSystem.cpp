@@ -113,9 +113,9 @@ public:
         if (m_committed) {
             return 0;
         }
-        const SysError error = replacing ? Replace(*replacing)
-                                         : PlaceWithoutReplacing(m_folder, m_privateName,
-                                                                 m_finalName);
+        const SysError error = replacing
+                                   ? Replace(*replacing)
+                                   : PlaceWithoutReplacing(m_folder, m_privateName, m_finalName);
         if (error == 0) {
             m_committed = true;
         }
@@ -145,8 +145,7 @@ private:
                 return LastError();
             }
             // No atomic exchange here: the check above is the best that can be done.
-            return ::renameat(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str()) ==
-                           0
+            return ::renameat(m_folder, m_privateName.c_str(), m_folder, m_finalName.c_str()) == 0
                        ? 0
                        : LastError();
         }
@@ -179,8 +178,7 @@ std::string SystemErrorText(SysError error) {
     return text != nullptr ? std::string(text) : std::string("error ") + std::to_string(error);
 }
 
-SysError PosixFileSystem::openFolder(const std::string& path, int& folder,
-                                     std::string& canonical) {
+SysError PosixFileSystem::openFolder(const std::string& path, int& folder, std::string& canonical) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return LastError();
@@ -319,8 +317,8 @@ SysError PosixFileSystem::checkInUse(int folder, const std::string& name, bool& 
     if (S_ISLNK(st.st_mode)) {
         return 0;
     }
-    const int fd = ::openat(folder, name.c_str(),
-                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return errno == ENOENT ? 0 : LastError();
     }

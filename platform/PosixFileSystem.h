@@ -22,8 +22,8 @@ public:
     SysError checkInUse(int folder, const std::string& name, bool& inUse) override;
     SysError createOutput(int folder, const std::string& name, bool lock,
                           std::unique_ptr<OutputFile>& out) override;
-    SysError readFile(int folder, const std::string& name, std::uint64_t maxBytes,
-                      std::string& out, FileIdentity* identity = nullptr) override;
+    SysError readFile(int folder, const std::string& name, std::uint64_t maxBytes, std::string& out,
+                      FileIdentity* identity = nullptr) override;
     SysError listFolder(int folder, const std::function<void(const FolderEntry&)>& visit,
                         bool withSizes = true) override;
 };

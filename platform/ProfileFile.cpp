@@ -313,7 +313,8 @@ SysError ProfileFile::writeString(std::string_view section, std::string_view key
 
     std::string content;
     PosixFileSystem fileSystem;
-    if (const SysError error = fileSystem.readFile(AT_FDCWD, m_path, kMaxFileBytes, content); error != 0) {
+    if (const SysError error = fileSystem.readFile(AT_FDCWD, m_path, kMaxFileBytes, content);
+        error != 0) {
         // A file that is there but cannot be read is never overwritten.
         if (error != ENOENT) {
             return error;

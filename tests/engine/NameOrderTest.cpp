@@ -10,9 +10,8 @@ namespace orvanta::test {
 namespace {
 
 TEST(NaturalOrder, FileManagerOrder) {
-    std::vector<std::string> names = {"file10.txt", "File2.txt", "file1.txt", "b", "A",
-                                      "Щука",       "щ",         "ёж",        "еж", "x007",
-                                      "x7",         "x06"};
+    std::vector<std::string> names = {"file10.txt", "File2.txt", "file1.txt", "b",    "A",  "Щука",
+                                      "щ",          "ёж",        "еж",        "x007", "x7", "x06"};
     std::sort(names.begin(), names.end(), NaturalLess{});
     EXPECT_EQ(names, (std::vector<std::string>{"A", "b", "file1.txt", "File2.txt", "file10.txt",
                                                "x06", "x007", "x7", "еж", "ёж", "щ", "Щука"}));
@@ -22,9 +21,9 @@ TEST(NaturalOrder, FileManagerOrder) {
 // comparison does.
 TEST(NaturalOrder, KeysAgreeWithTheFullComparison) {
     std::mt19937 random(7);
-    const std::vector<std::string> pieces = {"a", "B", "z", "0",  "00", "1",  "9",  "10",
-                                             "123456789", "99999999999", "ж", "Ж", "ё", "Ё",
-                                             "е", ".", " ", "\xff", "€", "_", "~"};
+    const std::vector<std::string> pieces = {
+        "a", "B", "z", "0", "00", "1",    "9", "10", "123456789", "99999999999", "ж", "Ж",
+        "ё", "Ё", "е", ".", " ",  "\xff", "€", "_",  "~"};
     std::vector<std::string> names;
     for (int i = 0; i < 3000; ++i) {
         std::string name;

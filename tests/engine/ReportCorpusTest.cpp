@@ -18,21 +18,21 @@ namespace {
 TEST(ReportFuzzCorpus, EveryKeptInputIsHandled) {
     int reports = 0;
     int foreign = 0;
-    test::ReplayCorpus(ORVANTA_REPORT_CORPUS, [&](const std::string& name,
-                                                  const std::string& bytes) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(fuzz::CheckReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                         bytes.size()),
-                  "");
-        ParsedReport parsed;
-        if (name.rfind("report-", 0) == 0) {
-            EXPECT_TRUE(ParseReport(bytes, parsed));
-            ++reports;
-        } else if (name.rfind("foreign-", 0) == 0) {
-            EXPECT_FALSE(ParseReport(bytes, parsed));
-            ++foreign;
-        }
-    });
+    test::ReplayCorpus(
+        ORVANTA_REPORT_CORPUS, [&](const std::string& name, const std::string& bytes) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(fuzz::CheckReportInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size()),
+                      "");
+            ParsedReport parsed;
+            if (name.rfind("report-", 0) == 0) {
+                EXPECT_TRUE(ParseReport(bytes, parsed));
+                ++reports;
+            } else if (name.rfind("foreign-", 0) == 0) {
+                EXPECT_FALSE(ParseReport(bytes, parsed));
+                ++foreign;
+            }
+        });
     EXPECT_GT(reports, 0);
     EXPECT_GT(foreign, 0);
 }

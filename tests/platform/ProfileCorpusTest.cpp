@@ -12,13 +12,13 @@ namespace {
 
 // Every input the settings file fuzzer kept goes through the harness's checks again.
 TEST(ProfileFuzzCorpus, EveryKeptInputIsHandled) {
-    const int inputs = test::ReplayCorpus(ORVANTA_PROFILE_CORPUS, [](const std::string& name,
-                                                                      const std::string& bytes) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(fuzz::CheckProfileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                          bytes.size()),
-                  "");
-    });
+    const int inputs = test::ReplayCorpus(
+        ORVANTA_PROFILE_CORPUS, [](const std::string& name, const std::string& bytes) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(fuzz::CheckProfileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size()),
+                      "");
+        });
     EXPECT_GT(inputs, 0);
 }
 

@@ -29,8 +29,8 @@ std::string Slurp(std::FILE* f) {
 
 }  // namespace
 
-CliRun InvokeCli(const std::vector<std::string>& args, const std::string& input,
-                 bool interactive, FileSystem* fileSystem) {
+CliRun InvokeCli(const std::vector<std::string>& args, const std::string& input, bool interactive,
+                 FileSystem* fileSystem) {
     PosixFileSystem real;
     FileSystem& fs = fileSystem != nullptr ? *fileSystem : real;
     std::FILE* in = std::tmpfile();

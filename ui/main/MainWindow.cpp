@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include <unordered_map>
 
@@ -69,6 +71,18 @@ constexpr int kMinimumHeight = 131;
 const QColor kInfoBackground(255, 255, 225);
 // How often a long folder listing lets the window repaint.
 constexpr int kListingRepaintMs = 16;
+
+// Lets the window paint now and then while a long listing runs (it calls back per entry).
+std::function<void()> PaintNowAndThen() {
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    return [since] {
+        if (since->elapsed() >= kListingRepaintMs) {
+            QCoreApplication::processEvents();
+            since->restart();
+        }
+    };
+}
 
 QString Padded(const TextPair& caption) {
     return QTr(caption) + QTr(texts::mainwin::CaptionPad);
@@ -596,15 +610,9 @@ void MainWindow::loadFolder(const QString& folder) {
     ForgetTrees();
     // The window keeps painting during a long listing, but takes no command until it ends.
     setEnabled(false);
-    QElapsedTimer sincePaint;
-    sincePaint.start();
     const std::string path = ToUtf8(folder);
-    const LoadProblem problem = LoadFolder(*m_services.fileSystem, path, m_loaded, [&] {
-        if (sincePaint.elapsed() >= kListingRepaintMs) {
-            QCoreApplication::processEvents();
-            sincePaint.restart();
-        }
-    });
+    const LoadProblem problem =
+        LoadFolder(*m_services.fileSystem, path, m_loaded, PaintNowAndThen());
     setEnabled(true);
     if (problem) {
         m_services.prompter->tell(problem.message(), MessageKind::Error);
@@ -703,14 +711,8 @@ void MainWindow::LoadConversionPaths(const QStringList& paths) {
     m_model->clear();
     ForgetTrees();
     setEnabled(false);
-    QElapsedTimer sincePaint;
-    sincePaint.start();
-    const LoadProblem problem = LoadPaths(*m_services.fileSystem, list, m_loaded, [&] {
-        if (sincePaint.elapsed() >= kListingRepaintMs) {
-            QCoreApplication::processEvents();
-            sincePaint.restart();
-        }
-    });
+    const LoadProblem problem =
+        LoadPaths(*m_services.fileSystem, list, m_loaded, PaintNowAndThen());
     setEnabled(true);
     if (problem) {
         m_services.prompter->tell(problem.message(), MessageKind::Error);
