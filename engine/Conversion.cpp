@@ -291,7 +291,8 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
 
     // One run per folder at a time.
     const FolderLock lock(*loaded.folder);
-    if (!StartRun(lock.error(), folder, loaded.listed, loaded.partFiles, outputs, prompter)) {
+    if (!StartRun(lock.error(), folder, loaded.partFilesKnown, loaded.partFiles, outputs,
+                  prompter)) {
         return summary;
     }
 

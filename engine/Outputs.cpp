@@ -19,14 +19,16 @@ bool TellIfBusy(SysError lockError, const Folder& folder, Prompter& prompter) {
     return true;
 }
 
-bool StartRun(SysError lockError, const Folder& folder, bool listed,
+bool StartRun(SysError lockError, const Folder& folder, bool& partFilesKnown,
               std::vector<std::string>& partFiles, const std::vector<std::string>& outputs,
               Prompter& prompter) {
     if (TellIfBusy(lockError, folder, prompter)) {
         return false;
     }
-    RemoveLeftovers(folder, listed ? partFiles : FindLeftovers(folder, outputs), outputs);
+    RemoveLeftovers(folder, partFilesKnown ? partFiles : FindLeftovers(folder, outputs), outputs);
+    // What the listing saw is used up: a second run in the same load lists again.
     partFiles.clear();
+    partFilesKnown = false;
     return true;
 }
 

@@ -18,7 +18,7 @@ bool TellIfBusy(SysError lockError, const Folder& folder, Prompter& prompter);
 // The start of every run, once its lock is taken: false (after telling the user) when the
 // lock could not be taken; otherwise removes what a killed run left of its outputs (the
 // hidden ".part" files seen when the folder was listed, or found by listing it now).
-bool StartRun(SysError lockError, const Folder& folder, bool listed,
+bool StartRun(SysError lockError, const Folder& folder, bool& partFilesKnown,
               std::vector<std::string>& partFiles, const std::vector<std::string>& outputs,
               Prompter& prompter);
 

@@ -241,6 +241,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
         },
         false);
     out.listed = listError == 0;
+    out.partFilesKnown = out.listed;
     if (!out.listed) {
         out.present.clear();
         out.partFiles.clear();
@@ -267,7 +268,7 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
     const std::vector<std::string> outputs = {databaseName, reportName};
 
     const FolderLock lock(*loaded.folder);
-    if (!StartRun(lock.error(), folder, !loaded.partFiles.empty(), loaded.partFiles, outputs,
+    if (!StartRun(lock.error(), folder, loaded.partFilesKnown, loaded.partFiles, outputs,
                   prompter)) {
         return summary;
     }

@@ -38,6 +38,7 @@ void LoadedNames::clear() {
     present.clear();
     listed = false;
     partFiles.clear();
+    partFilesKnown = false;
 }
 
 namespace {
@@ -83,6 +84,7 @@ LoadProblem ListInto(std::unique_ptr<Folder> folder, LoadedNames& out, bool with
     plan.sortByName(pump);
     out.folder = std::move(folder);
     out.listed = true;
+    out.partFilesKnown = true;
     return {};
 }
 

@@ -39,8 +39,10 @@ struct LoadedNames {
     // Every name in the folder when it was listed; otherwise names are looked up one by one.
     NameSet present;
     bool listed = false;
-    // Hidden ".part" files seen in the listing: perhaps outputs a killed run left.
+    // Hidden ".part" files seen in the listing: perhaps outputs a killed run left. Known
+    // when the folder was listed whole (else a run lists it to find them).
     std::vector<std::string> partFiles;
+    bool partFilesKnown = false;
 
     void clear();
 };
