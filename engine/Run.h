@@ -23,10 +23,17 @@ struct EngineEnvironment {
 
 // Who a run talks to.
 struct RunContext {
+    RunContext(Prompter& prompter, RunEvents& events, EngineEnvironment environment = {},
+               std::string productName = "Orvanta")
+        : prompter(prompter),
+          events(events),
+          environment(std::move(environment)),
+          productName(std::move(productName)) {}
+
     Prompter& prompter;
     RunEvents& events;
-    EngineEnvironment environment = {};
-    std::string productName = "Orvanta";
+    EngineEnvironment environment;
+    std::string productName;
 
     std::string reportName() const { return productName + ".rtf"; }
     std::string databaseName() const { return productName + ".vesk"; }

@@ -591,7 +591,7 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
 
 TreeTotals RestoreFromTop(TreeFolder top, const Options& options, RunContext& context,
                           const TreeFolderDone& done, TreeEvents* events, std::size_t maxDepth) {
-    RestoreWalk w{options, context, done, events, maxDepth, {}, 0};
+    RestoreWalk w{options, context, done, events, maxDepth, {}, 0, {}};
     if (events != nullptr) {
         events->treeStarted(Pass::Restore, 0, 0);
     }

@@ -106,7 +106,7 @@ std::string CheckDatabaseInput(const std::uint8_t* data, std::size_t size) {
     }
     DIR* dir = ::opendir(box.root.c_str());
     int entries = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    while (::readdir(dir) != nullptr) {
         ++entries;
     }
     ::closedir(dir);
