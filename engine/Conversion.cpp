@@ -10,6 +10,7 @@
 #include "engine/NameDatabase.h"
 #include "engine/Outputs.h"
 #include "engine/Transliterate.h"
+#include "engine/Waiting.h"
 #include "platform/Cp1251.h"
 #include "platform/Utf8.h"
 #include "texts/TextFormat.h"
@@ -433,32 +434,39 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             Fail(e, Reason::SystemError, error, summary);
         }
     }
+    // The end of the run, while its progress still shows: the records reach the disk, the
+    // report is written.
+    SysError syncError = 0;
+    if (database) {
+        syncError = WhileWaiting(context.events, [&] { return database->sync(); });
+        database.reset();
+    }
+    SysError reportError = 0;
+    if (report) {
+        const std::string rtf = report->toRtf();
+        report.reset();
+        reportError = WhileWaiting(
+            context.events, [&] { return WriteOutput(folder, reportName, rtf, reportReplacing); });
+    }
     context.events.passFinished(Pass::Conversion);
 
-    // The end of the run: the records reach the disk, the report is written.
     if (writeError != 0) {
         summary.status = RunStatus::Stopped;
         prompter.tell(FormatText(Tr(texts::DatabaseWriteFailed), {SystemErrorText(writeError)}),
                       MessageKind::Error);
     }
-    if (database) {
-        if (const SysError error = database->sync(); error != 0) {
-            summary.databaseSyncFailed = true;
-            prompter.tell(FormatText(Tr(texts::DatabaseSyncFailed), {SystemErrorText(error)}),
-                          MessageKind::Error);
-        }
-        database.reset();
+    if (syncError != 0) {
+        summary.databaseSyncFailed = true;
+        prompter.tell(FormatText(Tr(texts::DatabaseSyncFailed), {SystemErrorText(syncError)}),
+                      MessageKind::Error);
     }
-    if (report) {
-        const SysError error = WriteOutput(folder, reportName, report->toRtf(), reportReplacing);
-        report.reset();
-        if (error != 0) {
-            summary.reportFailed = true;
-            prompter.tell(error == EEXIST ? FormatText(Tr(texts::ReportAppeared), {reportName})
-                                          : FormatText(Tr(texts::ReportSaveFailed),
-                                                       {reportName, SystemErrorText(error)}),
-                          MessageKind::Error);
-        }
+    if (reportError != 0) {
+        summary.reportFailed = true;
+        prompter.tell(reportError == EEXIST
+                          ? FormatText(Tr(texts::ReportAppeared), {reportName})
+                          : FormatText(Tr(texts::ReportSaveFailed),
+                                       {reportName, SystemErrorText(reportError)}),
+                      MessageKind::Error);
     }
     return summary;
 }

@@ -10,6 +10,7 @@
 #include "engine/Outputs.h"
 #include "engine/ReportParser.h"
 #include "engine/Transliterate.h"
+#include "engine/Waiting.h"
 #include "platform/Cp1251.h"
 #include "texts/TextFormat.h"
 #include "texts/Texts.h"
@@ -257,6 +258,40 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     return DatabaseLoadStatus::Loaded;
 }
 
+namespace {
+
+// Deletes what is provably this conversion's after a complete restore: the database that
+// was restored from (the same bytes) and a report that names this folder and the names
+// restored; anything else is kept, and what is kept is told.
+void DeleteOutputs(const Folder& folder, const Plan& plan, const std::string& databaseName,
+                   const std::string& reportName, RunSummary& summary,
+                   std::vector<std::string>& told) {
+    FileSystem& fs = folder.fs();
+    std::string bytes;
+    if (fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes) == 0 &&
+        bytes.size() == plan.database().size && ContentHash(bytes) == plan.database().contentHash) {
+        const SysError error = fs.removeFile(folder.handle(), databaseName);
+        summary.databaseDeleted = error == 0;
+    }
+    bytes.clear();
+    FileStatus reportStatus;
+    if (fs.status(folder.handle(), reportName, reportStatus) == 0 && reportStatus.exists) {
+        const SysError readError = fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes);
+        if (readError == 0 && ReportBelongsTo(bytes, folder, plan)) {
+            summary.reportDeleted = fs.removeFile(folder.handle(), reportName) == 0;
+        } else if (readError != 0 && readError != EFBIG) {
+            summary.reportKept = true;
+            told.push_back(
+                FormatText(Tr(texts::ReportUnreadable), {reportName, SystemErrorText(readError)}));
+        } else {
+            summary.reportKept = true;
+            told.push_back(FormatText(Tr(texts::ReportNotOurs), {reportName}));
+        }
+    }
+}
+
+}  // namespace
+
 RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& context) {
     RunSummary summary;
     Plan& plan = loaded.plan;
@@ -313,43 +348,25 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
         e.error = static_cast<std::int16_t>(error);
         ++summary.failed;
     }
-    context.events.passFinished(Pass::Restore);
-
     // The database is the only record of the former names of any file that did not come
     // back, so it goes only after a complete restore whose renames have reached the disk.
+    // This happens while the run's progress still shows; what there is to tell comes after.
+    std::vector<std::string> told;
     const bool complete = summary.failed == 0 && !summary.damaged;
     if (options.deleteAfterRestore && complete) {
-        if (const SysError error = fs.syncFolder(folder.handle()); error != 0) {
+        if (const SysError error =
+                WhileWaiting(context.events, [&] { return fs.syncFolder(folder.handle()); });
+            error != 0) {
             summary.databaseSyncFailed = true;
-            prompter.tell(FormatText(Tr(texts::RestoreSyncFailed), {SystemErrorText(error)}),
-                          MessageKind::Error);
-            return summary;
+            told.push_back(FormatText(Tr(texts::RestoreSyncFailed), {SystemErrorText(error)}));
+        } else {
+            DeleteOutputs(folder, plan, databaseName, reportName, summary, told);
         }
-        std::string bytes;
-        if (fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes) == 0 &&
-            bytes.size() == plan.database().size &&
-            ContentHash(bytes) == plan.database().contentHash) {
-            const SysError error = fs.removeFile(folder.handle(), databaseName);
-            summary.databaseDeleted = error == 0;
-        }
-        bytes.clear();
-        FileStatus reportStatus;
-        if (fs.status(folder.handle(), reportName, reportStatus) == 0 && reportStatus.exists) {
-            const SysError readError =
-                fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes);
-            if (readError == 0 && ReportBelongsTo(bytes, folder, plan)) {
-                summary.reportDeleted = fs.removeFile(folder.handle(), reportName) == 0;
-            } else if (readError != 0 && readError != EFBIG) {
-                summary.reportKept = true;
-                prompter.tell(FormatText(Tr(texts::ReportUnreadable),
-                                         {reportName, SystemErrorText(readError)}),
-                              MessageKind::Information);
-            } else {
-                summary.reportKept = true;
-                prompter.tell(FormatText(Tr(texts::ReportNotOurs), {reportName}),
-                              MessageKind::Information);
-            }
-        }
+    }
+    context.events.passFinished(Pass::Restore);
+    for (const std::string& text : told) {
+        prompter.tell(text,
+                      summary.databaseSyncFailed ? MessageKind::Error : MessageKind::Information);
     }
     return summary;
 }

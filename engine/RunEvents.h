@@ -25,6 +25,9 @@ public:
     // Before the entry at index is worked on (its result is in the plan once the next
     // entry starts or the pass ends).
     virtual void entryStarted(std::size_t /*index*/) {}
+    // A step of the pass the disk may take long over is going on (called every few
+    // milliseconds until it ends).
+    virtual void waiting() {}
     virtual void passFinished(Pass) {}
 };
 

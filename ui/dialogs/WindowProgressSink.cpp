@@ -53,6 +53,11 @@ void WindowProgressSink::treeStarted(Pass pass, std::size_t /*folders*/, std::si
     Begin(pass, m_treeTotal ? entries : 0);
 }
 
+void WindowProgressSink::waiting() {
+    // The gauge stays where it is while the disk finishes; the window keeps painting.
+    ProgressWindow::keepResponsive();
+}
+
 void WindowProgressSink::folderStarted(std::size_t, const std::string&) {
     // Folders without entries to count still let the window repaint and move.
     ProgressWindow::keepResponsive();

@@ -21,6 +21,7 @@ public:
 
     void passStarted(Pass pass, std::size_t total) override;
     void entryStarted(std::size_t index) override;
+    void waiting() override;
     void passFinished(Pass pass) override;
 
     void treeStarted(Pass pass, std::size_t folders, std::size_t entries) override;

@@ -117,6 +117,7 @@ public:
         }
     }
 
+    void waiting() override { m_progress.waiting(); }
     void passStarted(Pass pass, std::size_t total) override {
         m_running = m_plan != nullptr && (pass == Pass::Conversion || pass == Pass::Restore);
         m_current = m_first = m_last = kNone;
