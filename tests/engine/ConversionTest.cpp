@@ -236,6 +236,28 @@ TEST_F(Conversion, FileGoneSinceTheLoadFailsAlone) {
     EXPECT_EQ(contents.records.size(), 1u);
 }
 
+// The disk's slow steps at the end of a run (the database's sync, the report) happen while
+// the run's progress still shows, and the run keeps telling that it waits, so a window can
+// keep painting.
+TEST_F(Conversion, SlowEndOfRunKeepsTellingItWaits) {
+    folder.write("Щука.txt");
+    options.report = true;
+    ASSERT_FALSE(loadFolder());
+    fs.pauseAt(FaultyFileSystem::Kind::Sync, [](int, const std::string& name) {
+        if (name == "Orvanta.vesk") {
+            ::usleep(80 * 1000);
+        }
+    });
+    const RunSummary summary = convert();
+    EXPECT_TRUE(summary.clean());
+    ASSERT_FALSE(events.passes.empty());
+    const auto& run = events.passes.back();
+    EXPECT_EQ(run.pass, Pass::Conversion);
+    EXPECT_TRUE(run.finished);
+    EXPECT_GE(run.waits, 2u);
+    EXPECT_TRUE(folder.exists("Orvanta.rtf"));
+}
+
 TEST_F(Conversion, WithoutBackupAndReportOnlyRenames) {
     folder.write("Щука.txt");
     options.backup = false;

@@ -15,6 +15,12 @@ void RecordingEvents::entryStarted(std::size_t index) {
     }
 }
 
+void RecordingEvents::waiting() {
+    if (!passes.empty() && !passes.back().finished) {
+        ++passes.back().waits;
+    }
+}
+
 void RecordingEvents::passFinished(Pass) {
     if (!passes.empty()) {
         passes.back().finished = true;

@@ -15,12 +15,14 @@ class RecordingEvents final : public RunEvents {
 public:
     void passStarted(Pass pass, std::size_t total) override;
     void entryStarted(std::size_t index) override;
+    void waiting() override;
     void passFinished(Pass pass) override;
 
     struct PassRecord {
         Pass pass;
         std::size_t total;
         std::vector<std::size_t> entries;
+        std::size_t waits = 0;  // while the pass was open
         bool finished = false;
     };
     std::vector<PassRecord> passes;
