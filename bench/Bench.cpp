@@ -1,10 +1,11 @@
 // Measures, side by side on the same folders: the floor (one renameat2 and one small record
-// write per file, names computed in advance), orvanta-cli preview, convert and restore, the
-// desktop program's load, preview and run, perl rename with the same letter table, and detox.
-// Prints for each size the median time, time per file, ratios to the floor, each process's
-// own peak resident memory and its bytes per file, then time and memory per file across the
-// sizes and the performance goals beside the figures. Checks that every file got the
-// expected name and got it back.
+// write per file, names computed in advance, in the name order the program goes; and the
+// same in the order the files were made, which many file systems favour), orvanta-cli preview,
+// convert and restore, the desktop program's load, preview and run, perl rename with the same
+// letter table, and detox. Prints for each size the median time, time per file, ratios to the
+// floor, each process's own peak resident memory and its bytes per file, then time and memory per
+// file across the sizes and the performance goals beside the figures. Checks that every file got
+// the expected name and got it back.
 //
 //   orvanta-bench --cli PATH [--gui PATH] [--work DIR] [--files 10000,100000] [--runs N]
 //                 [--callgrind]
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 #include <optional>
 #include <sstream>
@@ -35,6 +37,7 @@
 #include "bench/BenchReport.h"
 #include "bench/Launcher.h"
 #include "engine/NameDatabase.h"
+#include "engine/NameOrder.h"
 #include "engine/Transliterate.h"
 #include "platform/Cp1251.h"
 
@@ -43,10 +46,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One renameat2 and one small record write per file, everything else done before the clock
-// starts: what no correct tool can beat.
+// One renameat2 and one small record write per file, in the given order, everything else
+// done before the clock starts: what no correct tool going in that order can beat.
 Measure Floor(const std::string& folder, const std::vector<std::string>& names,
-              const std::vector<std::string>& converted) {
+              const std::vector<std::string>& converted, const std::vector<std::size_t>& order) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     const int record = ::openat(dir, ".floor-records", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> records;
@@ -61,7 +64,7 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
     ::getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     off_t offset = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (const std::size_t i : order) {
         if (converted[i] == names[i]) {
             continue;
         }
@@ -323,6 +326,13 @@ int Main(int argc, char** argv) {
             return v;
         };
         const auto sortedNames = sorted(names);
+        // The program renames in name order, as a file manager shows the names; the files
+        // were made in the order of names, which is also the order of their inodes.
+        std::vector<std::size_t> madeOrder(names.size());
+        std::iota(madeOrder.begin(), madeOrder.end(), std::size_t{0});
+        std::vector<std::size_t> nameOrder = madeOrder;
+        std::sort(nameOrder.begin(), nameOrder.end(),
+                  [&](std::size_t a, std::size_t b) { return NaturalLess{}(names[a], names[b]); });
         const auto sortedConverted = sorted(converted);
         auto withDatabase = converted;
         withDatabase.push_back("Orvanta.vesk");
@@ -360,8 +370,11 @@ int Main(int argc, char** argv) {
         auto checked = [](bool ok) { return ok ? Check::Ok : Check::Wrong; };
         for (int run = 0; run < runs; ++run) {
             fill();
-            const Measure floorRun = Floor(folder, names, converted);
+            const Measure floorRun = Floor(folder, names, converted, nameOrder);
             record("floor", floorRun, checked(holds(sortedConverted)));
+            fill();
+            const Measure createdRun = Floor(folder, names, converted, madeOrder);
+            record("floor-created", createdRun, checked(holds(sortedConverted)));
 
             fill();
             const Measure preview = launcher.Run({cli, "preview", folder}, {}, listing);

@@ -27,6 +27,7 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"floor", "floor"},
+    {"floor-created", "floor, creation order"},
     {"preview", "orvanta-cli preview"},
     {"convert", "orvanta-cli convert"},
     {"restore", "orvanta-cli restore"},

@@ -154,6 +154,14 @@ bool LayOutDatabase(const std::string& recorded, const Plan& plan,
     return true;
 }
 
+// An entry of a batch of the run, with its record's place among the batch's records.
+struct BatchItem {
+    std::size_t index = 0;
+    Reason failure = Reason::None;  // found before the batch is written
+    std::size_t recordStart = 0;
+    std::size_t recordLength = 0;
+};
+
 void Fail(PlanEntry& entry, Reason reason, SysError error, RunSummary& summary) {
     entry.result = Result::Failed;
     entry.failure = reason;
@@ -377,61 +385,104 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
     SysError writeError = 0;
     std::size_t number = 0;  // position among the names that change, from 1
     std::string encodedBase;
-    std::string record;
     std::string oldName;
     std::string newName;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        PlanEntry& e = plan.entry(i);
-        if (e.verdict == Verdict::Unchanged) {
-            e.result = Result::Unchanged;
-            ++summary.unchanged;
-            continue;
-        }
-        ++number;
-        context.events.entryStarted(i);
-        plan.sourceName(i, oldName);
-        plan.targetName(i, newName);
-        // Outputs are never made by a rename: they would replace it at the end, or a restore
-        // would take it for the program's own; the next run would remove a private output's.
-        if (newName == reportName || newName == databaseName ||
-            IsPrivateOutputName(newName, outputs)) {
-            Fail(e, Reason::ReservedName, 0, summary);
-            continue;
-        }
-
-        // The record goes in before the rename, so that a renamed file always has one.
-        std::uint64_t recordStart = 0;
-        if (database) {
-            if (!BaseStorable(plan.base(i), encodedBase) ||
-                !layout.storable[layout.numberOfPlanExtension[e.extension]]) {
-                Fail(e, Reason::NotRecordable, 0, summary);
+    std::vector<BatchItem> items;
+    std::string records;  // the batch's records, in its order
+    std::string record;
+    std::size_t next = 0;
+    bool stopped = false;
+    while (next < plan.size() && !stopped) {
+        // The records of a batch of files go in with one write, before any of its renames,
+        // so that a renamed file always has its record.
+        items.clear();
+        records.clear();
+        std::size_t renames = 0;
+        for (; next < plan.size() && renames < kRecordsPerWrite; ++next) {
+            const PlanEntry& e = plan.entry(next);
+            BatchItem item{next};
+            if (e.verdict == Verdict::Unchanged) {
+                items.push_back(item);
                 continue;
             }
-            recordStart = database->size();
-            EncodeNameRecordInto(
-                encodedBase, static_cast<std::uint8_t>(layout.numberOfPlanExtension[e.extension]),
-                record);
-            writeError = database->append(record);
-            if (writeError != 0) {
-                Fail(e, Reason::DatabaseStopped, writeError, summary);
+            // A file predicted to fail is tried alone, so that its record is never among
+            // others that wait for their renames.
+            if (e.verdict == Verdict::WillFail && renames > 0) {
                 break;
             }
-        }
-
-        const SysError error = fs.renameNoReplace(folder.handle(), oldName, newName);
-        if (error == 0) {
-            e.result = Result::Renamed;
-            ++summary.renamed;
-            if (report) {
-                report->appendFile(static_cast<int>(number), oldName, newName);
+            plan.targetName(next, newName);
+            // Outputs are never made by a rename: they would replace it at the end, or a
+            // restore would take it for the program's own; the next run would remove a private
+            // output's.
+            if (newName == reportName || newName == databaseName ||
+                IsPrivateOutputName(newName, outputs)) {
+                item.failure = Reason::ReservedName;
+            } else if (database) {
+                const std::uint32_t key = layout.numberOfPlanExtension[e.extension];
+                if (!BaseStorable(plan.base(next), encodedBase) || !layout.storable[key]) {
+                    item.failure = Reason::NotRecordable;
+                } else {
+                    item.recordStart = records.size();
+                    EncodeNameRecordInto(encodedBase, static_cast<std::uint8_t>(key), record);
+                    records += record;
+                    item.recordLength = record.size();
+                }
             }
-        } else {
-            if (database) {
-                // Should this fail too, the record stays: restoring it finds no such file
-                // (or its former name taken) and changes nothing.
-                database->truncate(recordStart);
+            items.push_back(item);
+            if (item.failure == Reason::None) {
+                ++renames;
+                if (e.verdict == Verdict::WillFail) {
+                    ++next;
+                    break;
+                }
+            }
+        }
+        const std::uint64_t batchStart = database ? database->size() : 0;
+        if (database && !records.empty()) {
+            writeError = database->append(records);
+        }
+        std::uint64_t removed = 0;  // bytes of records taken out again after failed renames
+        for (const BatchItem& item : items) {
+            PlanEntry& e = plan.entry(item.index);
+            if (e.verdict == Verdict::Unchanged) {
+                e.result = Result::Unchanged;
+                ++summary.unchanged;
+                continue;
+            }
+            ++number;
+            context.events.entryStarted(item.index);
+            if (item.failure != Reason::None) {
+                Fail(e, item.failure, 0, summary);
+                continue;
+            }
+            if (writeError != 0) {
+                Fail(e, Reason::DatabaseStopped, writeError, summary);
+                stopped = true;
+                break;
+            }
+            plan.sourceName(item.index, oldName);
+            plan.targetName(item.index, newName);
+            const SysError error = fs.renameNoReplace(folder.handle(), oldName, newName);
+            if (error == 0) {
+                e.result = Result::Renamed;
+                ++summary.renamed;
+                if (report) {
+                    report->appendFile(static_cast<int>(number), oldName, newName);
+                }
+                continue;
             }
             Fail(e, Reason::SystemError, error, summary);
+            // The failed file's record goes; the batch's later records, whose files are still
+            // to be renamed, are written again after it. Should cutting fail, the record
+            // stays: restoring it finds no such file (or its former name taken) and changes
+            // nothing.
+            if (database && database->truncate(batchStart + item.recordStart - removed) == 0) {
+                removed += item.recordLength;
+                const std::size_t later = item.recordStart + item.recordLength;
+                if (later < records.size()) {
+                    writeError = database->append(std::string_view(records).substr(later));
+                }
+            }
         }
     }
     // The end of the run, while its progress still shows: the records reach the disk, the

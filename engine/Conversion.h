@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Run.h"
 #include "engine/Sources.h"
 
@@ -10,6 +12,11 @@ namespace orvanta {
 // the same new name, a name the database cannot record while it is on, a name too long for
 // the file system, a file that is gone. Changes nothing on disk.
 void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context);
+
+// How many records go to the name database with one write, before the renames of their
+// files. A run killed at any moment leaves fewer stray records than this, all at the end:
+// records of files it had not renamed yet, which a restore finds already under their names.
+constexpr std::size_t kRecordsPerWrite = 64;
 
 // Renames the previewed names in their order, each one's record written to the name database
 // before its rename, and writes the report, as the options say. Every name is tried; none

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <set>
 
 #include "engine/Conversion.h"
+#include "engine/NameDatabase.h"
 #include "engine/Restore.h"
+#include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingFakes.h"
@@ -36,8 +40,9 @@ const std::map<std::string, std::string> kFiles = {{"Щука.txt", "pike"},   {
 
 // The files above in a fresh folder, loaded and previewed over a file layer that can fail.
 struct FaultyRun {
-    FaultyRun() {
-        for (const auto& [name, contents] : kFiles) {
+    explicit FaultyRun(std::map<std::string, std::string> fileSet = kFiles)
+        : files(std::move(fileSet)) {
+        for (const auto& [name, contents] : files) {
             folder.write(name, contents);
         }
         EXPECT_FALSE(LoadFolder(faulty, folder.path(), loaded));
@@ -54,11 +59,11 @@ struct FaultyRun {
                 contentsSeen[folder.read(name)] = name;
             }
         }
-        EXPECT_EQ(contentsSeen.size(), kFiles.size()) << "a file went missing";
+        EXPECT_EQ(contentsSeen.size(), files.size()) << "a file went missing";
     }
 
     bool everyFileBack() const {
-        for (const auto& [name, contents] : kFiles) {
+        for (const auto& [name, contents] : files) {
             if (!folder.exists(name) || folder.read(name) != contents) {
                 return false;
             }
@@ -83,6 +88,7 @@ struct FaultyRun {
         }
     }
 
+    std::map<std::string, std::string> files;
     TempFolder folder;
     PosixFileSystem real;
     FaultyFileSystem faulty{real};
@@ -147,34 +153,128 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{Kind::Lock, 1, false}),
     Describe);
 
-// A database write that fails mid-run stops the renaming; what was renamed stays recorded.
-TEST(ConversionUnderFault, FailedRecordWriteStopsTheRun) {
-    FaultyRun run;
-
-    // Write 1 is the database's head; writes 2 and 3 the first two records.
-    run.faulty.failAt(Kind::Write, 3, ENOSPC);
-    const RunSummary summary = RunConversion(run.loaded, run.options, run.context);
-    EXPECT_EQ(summary.status, RunStatus::Stopped);
-    EXPECT_FALSE(summary.clean());
-    EXPECT_EQ(summary.renamed, 1u);
-    EXPECT_EQ(run.faulty.count(Kind::Rename), 2);  // the database commit and one file
-    const std::vector<std::string> told = run.prompter.told();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(run.prompter.messages.back().kind, MessageKind::Error);
-    EXPECT_NE(told.back().find("No space left on device"), std::string::npos);
-    // The file whose record failed is marked so; the ones after it were never tried.
-    std::size_t stopped = 0;
-    std::size_t untried = 0;
-    for (const PlanEntry& e : run.loaded.plan.entries()) {
-        stopped += e.result == Result::Failed && e.failure == Reason::DatabaseStopped;
-        untried += e.result == Result::NotRun;
+// Six hundred files that all change, so that their records go to the database in several
+// batches.
+std::map<std::string, std::string> ManyFiles() {
+    std::map<std::string, std::string> files;
+    for (int i = 1; i <= 600; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Файл %03d.txt", i);
+        files[name] = "contents " + std::to_string(i);
     }
-    EXPECT_EQ(stopped, 1u);
-    EXPECT_EQ(untried, 3u);  // five names to rename: one renamed, one stopped, three left
+    return files;
+}
 
+// The former names recorded in the folder's database (Windows-1251 bases).
+std::multiset<std::string> RecordedBases(const TempFolder& folder) {
+    DatabaseContents contents;
+    EXPECT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    std::multiset<std::string> bases;
+    for (const NameRecord& record : contents.records) {
+        bases.insert(record.formerBase);
+    }
+    return bases;
+}
+
+std::string BaseOf(const std::string& name) {
+    std::string base;
+    EXPECT_TRUE(Utf8ToCp1251(name.substr(0, name.rfind('.')), base));
+    return base;
+}
+
+// Every file renamed finds its record in the database on disk before its rename, and a file
+// whose rename fails leaves no record, wherever in a batch it stands.
+TEST(RecordBatches, EveryRenameFindsItsRecordWritten) {
+    FaultyRun run(ManyFiles());
+    // Rename 1 puts the database in place; 51 is the 50th file, inside the first batch, and
+    // 300 one inside a later one.
+    run.faulty.failAt(Kind::Rename, 51, EACCES);
+    run.faulty.alsoFailAt(Kind::Rename, 300, EACCES);
+    int missing = 0;
+    run.faulty.pauseAt(Kind::Rename, [&](int n, const std::string& from) {
+        if (n > 1 && RecordedBases(run.folder).count(BaseOf(from)) != 1) {
+            ++missing;
+        }
+    });
+    const RunSummary summary = RunConversion(run.loaded, run.options, run.context);
+    run.faulty.pauseAt(Kind::Rename, nullptr);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(summary.renamed, 598u);
+    EXPECT_EQ(summary.failed, 2u);
+
+    std::multiset<std::string> renamed;
+    for (std::size_t i = 0; i < run.loaded.plan.size(); ++i) {
+        if (run.loaded.plan.entry(i).result == Result::Renamed) {
+            renamed.insert(BaseOf(run.loaded.plan.sourceName(i)));
+        }
+    }
+    EXPECT_EQ(RecordedBases(run.folder), renamed);
     run.restoreForReal();
     EXPECT_TRUE(run.everyFileBack());
 }
+
+// Failed writes among the batches of records: the renaming stops before any file without a
+// record, the user is told, and one restore gives every renamed name back.
+struct BatchFault {
+    const char* name;
+    Kind kind;
+    int k;
+    Kind alsoKind;
+    int alsoK;
+    std::size_t renamed;
+    std::size_t failed;        // the failed rename and the file stopped, if any
+    std::size_t strayRecords;  // records of files not renamed (their removal failed)
+    bool stopped;
+};
+
+class RecordBatchUnderFault : public ::testing::TestWithParam<BatchFault> {};
+
+TEST_P(RecordBatchUnderFault, StopsBeforeAnyFileWithoutRecord) {
+    const BatchFault& fault = GetParam();
+    FaultyRun run(ManyFiles());
+    run.faulty.failAt(fault.kind, fault.k, ENOSPC);
+    if (fault.alsoKind != Kind::None) {
+        run.faulty.alsoFailAt(fault.alsoKind, fault.alsoK, ENOSPC);
+    }
+    const RunSummary summary = RunConversion(run.loaded, run.options, run.context);
+    EXPECT_EQ(summary.status, fault.stopped ? RunStatus::Stopped : RunStatus::Completed);
+    EXPECT_FALSE(summary.clean());
+    EXPECT_EQ(summary.renamed, fault.renamed);
+    EXPECT_EQ(summary.failed, fault.failed);
+    ExpectPassesFinished(run.events);
+    if (fault.stopped) {
+        const std::vector<std::string> told = run.prompter.told();
+        ASSERT_FALSE(told.empty());
+        EXPECT_NE(told.back().find("No space left on device"), std::string::npos);
+        // The file whose record could not be written is marked so; none after it was tried.
+        std::size_t stopped = 0;
+        std::size_t untried = 0;
+        for (const PlanEntry& e : run.loaded.plan.entries()) {
+            stopped += e.result == Result::Failed && e.failure == Reason::DatabaseStopped;
+            untried += e.result == Result::NotRun;
+        }
+        EXPECT_EQ(stopped, 1u);
+        EXPECT_EQ(untried, 600u - fault.renamed - fault.failed);
+    }
+    EXPECT_EQ(RecordedBases(run.folder).size(), fault.renamed + fault.strayRecords);
+    run.expectNothingLost();
+    run.restoreForReal();
+    EXPECT_TRUE(run.everyFileBack());
+}
+
+// The 50th file's rename fails inside the first batch; the files fill several.
+static_assert(kRecordsPerWrite > 50 && kRecordsPerWrite * 3 < 600);
+
+// Write 1 is the database's head, 2 the first batch's records, 3 the second's. After a failed
+// rename, the next write cuts its record off and the one after writes the later records again.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RecordBatchUnderFault,
+    ::testing::Values(
+        BatchFault{"FirstBatch", Kind::Write, 2, Kind::None, 0, 0, 1, 0, true},
+        BatchFault{"SecondBatch", Kind::Write, 3, Kind::None, 0, kRecordsPerWrite, 1, 0, true},
+        BatchFault{"CutAfterFailedRename", Kind::Rename, 51, Kind::Write, 3, 599, 1, 1, false},
+        BatchFault{"RewriteAfterFailedRename", Kind::Rename, 51, Kind::Write, 4, 49, 2, 0, true}),
+    [](const ::testing::TestParamInfo<BatchFault>& info) { return info.param.name; });
 
 // Converts cleanly, then restores with one failing operation: no name is lost, a failure
 // never passes as a clean restore, and a later restore finishes the job.

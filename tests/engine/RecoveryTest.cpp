@@ -218,7 +218,11 @@ using CarriedRecords = Recovery;
 TEST_F(CarriedRecords, InterruptedConversionRunAgainKeepsEveryRecord) {
     writeFiles();
     ASSERT_FALSE(loadFolder());
-    fs.failAt(Kind::Write, 4, ENOSPC);  // the head, two records, then the third fails
+    // The third file's rename fails (rename 1 puts the database in place); its record is cut
+    // off (write 3, after the head and the batch of records), and writing the later records
+    // again fails.
+    fs.failAt(Kind::Rename, 4, EIO);
+    fs.alsoFailAt(Kind::Write, 4, ENOSPC);
     const RunSummary first = convert();
     ASSERT_EQ(first.status, RunStatus::Stopped);
     ASSERT_EQ(first.renamed, 2u);

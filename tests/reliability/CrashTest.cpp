@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 
+#include "engine/Conversion.h"
 #include "engine/NameDatabase.h"
 #include "platform/Cp1251.h"
 #include "support/CliRunner.h"
@@ -73,8 +74,9 @@ int CountLeft(const TempFolder& folder, const Files& original) {
     return left;
 }
 
-// Every file renamed so far must have its record; at most the last record may name a file
-// that was not renamed (written just before the rename that never happened).
+// Every file renamed so far must have its record. Records of files that were not renamed may
+// only be the last ones, fewer than one write's worth: written just before renames that never
+// happened.
 void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original) {
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
@@ -83,7 +85,7 @@ void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original)
     for (const auto& e : contents.extensions) {
         extensions.push_back("." + Cp1251ToUtf8(e));
     }
-    int stray = 0;
+    std::size_t stray = 0;
     for (const NameRecord& record : contents.records) {
         ASSERT_LT(record.extensionNumber, extensions.size());
         const std::string former =
@@ -91,9 +93,11 @@ void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original)
         recorded.insert(former);
         if (folder.exists(former)) {
             ++stray;
+        } else {
+            EXPECT_EQ(stray, 0u) << former << " renamed after a record of a file that was not";
         }
     }
-    EXPECT_LE(stray, 1) << "records of files that were not renamed";
+    EXPECT_LT(stray, kRecordsPerWrite) << "records of files that were not renamed";
     for (const auto& [name, contents_] : original) {
         if (!folder.exists(name)) {
             EXPECT_TRUE(recorded.count(name)) << name << " was renamed without a record";

@@ -48,9 +48,16 @@ void FaultyFileSystem::failAt(Kind kind, int k, SysError error, bool sticky) {
     m_at = k;
     m_error = error;
     m_sticky = sticky;
+    m_alsoKind = Kind::None;
     for (int& c : m_counts) {
         c = 0;
     }
+}
+
+void FaultyFileSystem::alsoFailAt(Kind kind, int k, SysError error) {
+    m_alsoKind = kind;
+    m_alsoAt = k;
+    m_alsoError = error;
 }
 
 void FaultyFileSystem::pauseAt(Kind kind, std::function<void(int, const std::string&)> pause) {
@@ -64,6 +71,9 @@ SysError FaultyFileSystem::tick(Kind kind, const std::string& name) {
     }
     if (kind == m_kind && (n == m_at || (m_sticky && n > m_at))) {
         return m_error;
+    }
+    if (kind == m_alsoKind && n == m_alsoAt) {
+        return m_alsoError;
     }
     return 0;
 }

@@ -20,6 +20,9 @@ public:
 
     // Fails the k-th (counted from 1) operation of the kind, and, with sticky, every later one.
     void failAt(Kind kind, int k, SysError error = EIO, bool sticky = false);
+    // A second fault beside the one of failAt (which must come first): the k-th operation of
+    // the kind fails too.
+    void alsoFailAt(Kind kind, int k, SysError error = EIO);
     int count(Kind kind) const { return m_counts[static_cast<int>(kind)]; }
     // Runs before every operation of the kind with the operation's count and name.
     void pauseAt(Kind kind, std::function<void(int count, const std::string& name)> pause);
@@ -67,6 +70,9 @@ private:
     int m_at = 0;
     SysError m_error = EIO;
     bool m_sticky = false;
+    Kind m_alsoKind = Kind::None;
+    int m_alsoAt = 0;
+    SysError m_alsoError = EIO;
     int m_counts[kKinds] = {};
     std::function<void(int, const std::string&)> m_pauses[kKinds];
     std::map<int, std::string> m_folderNames;  // open folder handle -> its name
