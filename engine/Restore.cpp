@@ -144,6 +144,12 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     std::string file;
     DatabaseHead head;
     const SysError readError = fs.readFile(folder->handle(), name, kMaxDatabaseBytes, file);
+    // A file far larger than any database is not one; any other failure is told as it is.
+    if (readError != 0 && readError != EFBIG) {
+        prompter.tell(FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}),
+                      MessageKind::Error);
+        return DatabaseLoadStatus::BadHeader;
+    }
     const DatabaseReadStatus status =
         readError != 0 ? DatabaseReadStatus::BadHeader : ReadDatabaseHead(file, head);
     if (status == DatabaseReadStatus::BadHeader) {

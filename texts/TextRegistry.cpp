@@ -59,6 +59,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(OutputChanged, Message),
             TEXT(ReportAppeared, Message),
             TEXT(ReportNotOurs, Message),
+            TEXT(DatabaseUnreadable, Message),
             TEXT(ReportUnreadable, Message),
             TEXT(RestoreSyncFailed, Message),
             TEXT(ReasonNotStorable, Message),

@@ -98,6 +98,8 @@ const TextPair ReasonBadExtensionNumber = {"the database names an extension it d
 const TextPair ReasonDatabaseStopped = {"not renamed: the name database could not be written",
                                         "не переименован: не удалось записать базу данных имен"};
 
+const TextPair DatabaseUnreadable = {"The name database «%s» could not be read:\r%s",
+                                     "Не удалось прочитать базу данных имен «%s»:\r%s"};
 const TextPair ReportUnreadable = {"«%s» was kept: it could not be read:\r%s",
                                    "«%s» оставлен: его не удалось прочитать:\r%s"};
 const TextPair RestoreSyncFailed = {

@@ -36,6 +36,7 @@ extern const TextPair FolderMoved;            // %s = folder
 extern const TextPair OutputChanged;          // %s = file name
 extern const TextPair ReportAppeared;         // %s = file name
 extern const TextPair ReportNotOurs;          // %s = file name
+extern const TextPair DatabaseUnreadable;     // %s = file name, %s = reason
 extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
 extern const TextPair RestoreSyncFailed;      // %s = reason
 

@@ -367,5 +367,41 @@ INSTANTIATE_TEST_SUITE_P(Faults, RestoreLoadUnderFault,
                                            Fault{Kind::List, 1, false}),
                          Describe);
 
+// A database that cannot be read is told with the reason, not taken for a damaged header; a
+// file too large to be a database is no database.
+struct ReadFailure {
+    const char* label;
+    SysError error;
+    const char* message;
+};
+
+class UnreadableDatabase : public ::testing::TestWithParam<ReadFailure> {};
+
+TEST_P(UnreadableDatabase, IsToldAndKept) {
+    FaultyRun run;
+    ASSERT_TRUE(RunConversion(run.loaded, run.options, run.context).clean());
+    const std::string bytes = run.folder.read("Orvanta.vesk");
+
+    ScriptedPrompter prompter;
+    RecordingEvents events;
+    RunContext context{prompter, events};
+    LoadedNames loaded;
+    run.faulty.failAt(Kind::Read, 1, GetParam().error);
+    EXPECT_EQ(LoadDatabase(run.faulty, run.folder.path() + "Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::BadHeader);
+    EXPECT_EQ(prompter.told(), std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(run.folder.read("Orvanta.vesk"), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, UnreadableDatabase,
+    ::testing::Values(
+        ReadFailure{"DeviceError", EIO,
+                    "The name database «Orvanta.vesk» could not be read:\rInput/output error"},
+        ReadFailure{"NoPermission", EACCES,
+                    "The name database «Orvanta.vesk» could not be read:\rPermission denied"},
+        ReadFailure{"TooLarge", EFBIG, "Orvanta.vesk\rIncorrect Database header value"}),
+    [](const ::testing::TestParamInfo<ReadFailure>& info) { return info.param.label; });
+
 }  // namespace
 }  // namespace orvanta::test
