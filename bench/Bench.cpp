@@ -351,6 +351,10 @@ int Main(int argc, char** argv) {
         auto fill = [&] {
             const auto start = Clock::now();
             LinkFiles(folder, master, names);
+            // Each tool starts on a settled folder, as real folders are: the making of this
+            // one and the removal of the last are on disk, not left for the tool's first
+            // sync to write.
+            ::sync();
             filling += std::chrono::duration<double>(Clock::now() - start).count();
             ++fills;
         };
