@@ -245,7 +245,7 @@ int Main(int argc, char** argv) {
     std::string gui;
     std::string work = "bench-work";
     std::vector<int> sizes = {10000, 100000};
-    int runs = 3;
+    int runs = 5;  // the machine's speed drifts: a median of five holds steadier
     bool callgrind = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -55,6 +55,21 @@ double Result::CpuTime() const {
     return Median(cpuSeconds);
 }
 
+double Result::RatioTo(const Result& other) const {
+    // Each run measures every tool within a few seconds, while the machine's speed drifts
+    // over minutes: the ratios within each run, then their median, see through the drift.
+    if (seconds.size() != other.seconds.size()) {
+        return other.Time() > 0 ? Time() / other.Time() : 0;
+    }
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        if (other.seconds[i] > 0) {
+            ratios.push_back(seconds[i] / other.seconds[i]);
+        }
+    }
+    return Median(ratios);
+}
+
 std::string Thousands(long long value) {
     std::string digits = std::to_string(value);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
@@ -66,11 +81,11 @@ std::string Thousands(long long value) {
 void PrintSize(const SizeResults& size, int runs) {
     const Results& r = size.results;
     const double n = size.files;
-    const double floor = r.count("floor") ? r.at("floor").Time() : 0;
-    const double convert = r.count("convert") ? r.at("convert").Time() : 0;
+    const Result* floor = r.count("floor") ? &r.at("floor") : nullptr;
+    const Result* convert = r.count("convert") ? &r.at("convert") : nullptr;
     std::printf(
-        "\n%s files (median of %d runs, largest peak; load average %.1f before, %.1f "
-        "after)\n",
+        "\n%s files (medians of %d runs, ratios taken within each run; largest peak; load "
+        "average %.1f before, %.1f after)\n",
         Thousands(size.files).c_str(), runs, size.loadBefore, size.loadAfter);
     std::printf("  %-26s %8s %8s %8s %8s %10s %8s %10s  %s\n", "", "seconds", "cpu s", "us/file",
                 "/ floor", "/ convert", "peak MB", "bytes/file", "names");
@@ -83,8 +98,8 @@ void PrintSize(const SizeResults& size, int runs) {
         const double t = x.Time();
         const bool desktop = std::strcmp(tool.key, "desktop") == 0;
         std::printf("  %-26s %8.3f %8.3f %8.2f %8s %10s %8s %10s  %s\n", tool.label, t, x.CpuTime(),
-                    t / n * 1e6, floor > 0 ? Format("%.2f", t / floor).c_str() : "-",
-                    desktop && convert > 0 ? Format("%.2f", t / convert).c_str() : "",
+                    t / n * 1e6, floor ? Format("%.2f", x.RatioTo(*floor)).c_str() : "-",
+                    desktop && convert ? Format("%.2f", x.RatioTo(*convert)).c_str() : "",
                     x.peakKb > 0 ? Format("%.1f", x.PeakBytes() / kMiB).c_str() : "-",
                     x.peakKb > 0 ? Format("%.0f", x.PeakBytes() / n).c_str() : "-",
                     x.check == Check::Ok      ? "ok"
@@ -114,18 +129,17 @@ Goals PrintGoals(const SizeResults& size) {
                  r.at(key).PeakBytes() / kMiB, "MB");
         }
     }
-    const double floor = r.count("floor") ? r.at("floor").Time() : 0;
     for (const char* key : {"preview", "convert", "restore"}) {
-        if (floor > 0 && r.count(key)) {
+        if (r.count("floor") && r.count(key)) {
             line(std::string("orvanta-cli ") + key + " time <= 1.1 x floor", kCliTimeToFloor,
-                 r.at(key).Time() / floor, "x");
+                 r.at(key).RatioTo(r.at("floor")), "x");
         }
     }
     if (r.count("desktop") && r.count("convert")) {
         const Result& desktop = r.at("desktop");
         const Result& convert = r.at("convert");
         line("desktop time <= 1.3 x orvanta-cli convert", kDesktopTimeToConvert,
-             desktop.Time() / convert.Time(), "x");
+             desktop.RatioTo(convert), "x");
         line("desktop peak <= 2 x orvanta-cli convert peak",
              kDesktopPeakToCli * convert.PeakBytes() / kMiB, desktop.PeakBytes() / kMiB, "MB");
     }

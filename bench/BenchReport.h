@@ -17,6 +17,8 @@ struct Result {
     Check check = Check::Ok;
     double Time() const;  // the median
     double CpuTime() const;
+    // The median of this tool's time over the other's in each run.
+    double RatioTo(const Result& other) const;
     double PeakBytes() const { return static_cast<double>(peakKb) * 1024.0; }
 };
 

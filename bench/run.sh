@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmark from a clean clone with one command:
-#   bench/run.sh [--files 10000,100000] [--runs 3]
+#   bench/run.sh [--files 10000,100000] [--runs 5]
 #   bench/run.sh --files 1000000          (the million-file case, on demand)
 # Installs what it needs (the build's packages, perl rename, detox, valgrind), builds in
 # Release, and prints for each size median times, time per file, ratios to the floor, each
