@@ -160,6 +160,8 @@ struct BatchItem {
     Reason failure = Reason::None;  // found before the batch is written
     std::size_t recordStart = 0;
     std::size_t recordLength = 0;
+    std::size_t targetStart = 0;  // its new name's place among the batch's new names
+    std::size_t targetLength = 0;
 };
 
 void Fail(PlanEntry& entry, Reason reason, SysError error, RunSummary& summary) {
@@ -389,6 +391,7 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
     std::string newName;
     std::vector<BatchItem> items;
     std::string records;  // the batch's records, in its order
+    std::string targets;  // the batch's new names, worked out once
     std::string record;
     std::size_t next = 0;
     bool stopped = false;
@@ -397,6 +400,7 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         // so that a renamed file always has its record.
         items.clear();
         records.clear();
+        targets.clear();
         std::size_t renames = 0;
         for (; next < plan.size() && renames < kRecordsPerWrite; ++next) {
             const PlanEntry& e = plan.entry(next);
@@ -411,6 +415,9 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
                 break;
             }
             plan.targetName(next, newName);
+            item.targetStart = targets.size();
+            item.targetLength = newName.size();
+            targets += newName;
             // Outputs are never made by a rename: they would replace it at the end, or a
             // restore would take it for the program's own; the next run would remove a private
             // output's.
@@ -461,7 +468,7 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
                 break;
             }
             plan.sourceName(item.index, oldName);
-            plan.targetName(item.index, newName);
+            newName.assign(targets, item.targetStart, item.targetLength);
             const SysError error = fs.renameNoReplace(folder.handle(), oldName, newName);
             if (error == 0) {
                 e.result = Result::Renamed;
