@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/RuntimeFolder.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -22,6 +24,11 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::string SingleInstanceLockPath(const std::string& name) {
+    // In a folder only this user may enter, no other user can take the lock's name first and
+    // keep the program from starting.
+    if (const std::string folder = PrivateRuntimeFolder(); !folder.empty()) {
+        return folder + "/" + name + ".lock";
+    }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/') {
         return std::string(runtime) + "/" + name + ".lock";

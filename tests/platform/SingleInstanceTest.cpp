@@ -72,6 +72,19 @@ TEST_F(SingleInstance, BadParameters) {
     EXPECT_EQ(CheckSingleInstance("a/b", 32), InstanceCheck::IncorrectParameter);
 }
 
+// Without a runtime folder the lock goes into the user's private folder under /tmp, never
+// straight into /tmp, where another user could take its name first.
+TEST_F(SingleInstance, LockWithoutRuntimeFolderIsPrivate) {
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const std::string path = SingleInstanceLockPath("orvanta-test-instance");
+    EXPECT_EQ(path, "/tmp/orvanta-" + std::to_string(::getuid()) + "/orvanta-test-instance.lock");
+    const pid_t holder = StartHolder("orvanta-test-instance");
+    EXPECT_EQ(CheckSingleInstance("orvanta-test-instance", 32), InstanceCheck::AlreadyRunning);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::unlink(path.c_str());
+}
+
 TEST_F(SingleInstance, UnusableLockFolder) {
     ::setenv("XDG_RUNTIME_DIR", "/nonexistent/runtime", 1);
     EXPECT_EQ(CheckSingleInstance("orvanta-test-instance", 32), InstanceCheck::AllocateFailed);
