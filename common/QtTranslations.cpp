@@ -14,6 +14,8 @@ namespace {
 // The one installed translator, owned by the application object; none while English is in
 // force.
 QTranslator* g_installed = nullptr;
+// The language whose texts are in force; -1 before the first call.
+int g_language = -1;
 
 }  // namespace
 
@@ -22,6 +24,11 @@ bool UseQtTranslations(int language) {
     if (application == nullptr) {
         return false;
     }
+    // Start-up and the main window both ask for the language in force: once is enough.
+    if (language == g_language && (language != 1 || g_installed != nullptr)) {
+        return true;
+    }
+    g_language = language;
     const QLocale::Language wanted = language == 1 ? QLocale::Russian : QLocale::English;
     const QLocale user = QLocale::system();
     QLocale::setDefault(

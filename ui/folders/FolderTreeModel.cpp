@@ -57,8 +57,10 @@ FolderTreeModel::FolderTreeModel(std::vector<FolderVolume> volumes, QObject* par
       m_root(std::make_unique<Node>()) {
     MakeSource();
 
-    // Names in the order of the user's language, numbers by value ("2" before "10"). The C
-    // locale compares code points only; the root order of English serves there.
+    // Names in the order of the user's language, numbers by value ("2" before "10"), whatever
+    // language the program speaks. The C locale compares code points only; the root order of
+    // English serves there.
+    m_collator.setLocale(QLocale::system());
     if (m_collator.locale().language() == QLocale::C) {
         m_collator.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     }
