@@ -154,6 +154,10 @@ bool LayOutDatabase(const std::string& recorded, const Plan& plan,
     return true;
 }
 
+// Entries a batch takes at most, unchanged ones included, so that a folder of names that
+// mostly stay keeps its batches small.
+constexpr std::size_t kEntriesPerBatch = 1024;
+
 // An entry of a batch of the run, with its record's place among the batch's records.
 struct BatchItem {
     std::size_t index = 0;
@@ -402,7 +406,8 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         records.clear();
         targets.clear();
         std::size_t renames = 0;
-        for (; next < plan.size() && renames < kRecordsPerWrite; ++next) {
+        for (; next < plan.size() && renames < kRecordsPerWrite && items.size() < kEntriesPerBatch;
+             ++next) {
             const PlanEntry& e = plan.entry(next);
             BatchItem item{next};
             if (e.verdict == Verdict::Unchanged) {
