@@ -1,10 +1,11 @@
 // Measures, side by side on the same folders: the floor (one renameat2 and one small record
-// write per file, names computed in advance, in the name order the program goes; and the
-// same in the order the files were made, which many file systems favour), orvanta-cli preview,
-// convert and restore, the desktop program's load, preview and run, perl rename with the same
-// letter table, and detox. Prints for each size the median time, time per file, ratios to the
-// floor, each process's own peak resident memory and its bytes per file, then time and memory per
-// file across the sizes and the performance goals beside the figures. Checks that every file got
+// per file, the records written a group at a time as the program does, names computed in
+// advance, in the name order the program goes; and the same in the order the files were
+// made, which some file systems favour), orvanta-cli preview, convert and restore, the
+// desktop program's load, preview and run, perl rename with the same letter table, and
+// detox. Prints for each size the median time, time per file, ratios to the floor, each
+// process's own peak resident memory and its bytes per file, then time and memory per file
+// across the sizes and the performance goals beside the figures. Checks that every file got
 // the expected name and got it back.
 //
 //   orvanta-bench --cli PATH [--gui PATH] [--work DIR] [--files 10000,100000] [--runs N]
@@ -36,6 +37,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/BenchReport.h"
 #include "bench/Launcher.h"
+#include "engine/Conversion.h"
 #include "engine/NameDatabase.h"
 #include "engine/NameOrder.h"
 #include "engine/Transliterate.h"
@@ -46,31 +48,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One renameat2 and one small record write per file, in the given order, everything else
-// done before the clock starts: what no correct tool going in that order can beat.
+// One renameat2 per file and its small record, the records written as the program writes
+// them (a group at a time, each group before its renames), in the given order, everything
+// else done before the clock starts: what no correct tool going in that order can beat.
 Measure Floor(const std::string& folder, const std::vector<std::string>& names,
               const std::vector<std::string>& converted, const std::vector<std::size_t>& order) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     const int record = ::openat(dir, ".floor-records", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> records;
-    records.reserve(names.size());
-    for (const auto& name : names) {
+    struct Group {
+        std::string records;
+        std::vector<std::size_t> files;
+    };
+    std::vector<Group> groups;
+    for (const std::size_t i : order) {
+        if (converted[i] == names[i]) {
+            continue;
+        }
+        if (groups.empty() || groups.back().files.size() == kRecordsPerWrite) {
+            groups.emplace_back();
+        }
         std::string cp;
-        Utf8ToCp1251(name, cp);
-        records.push_back(EncodeNameRecord(cp, 1));
+        Utf8ToCp1251(names[i], cp);
+        groups.back().records += EncodeNameRecord(cp, 1);
+        groups.back().files.push_back(i);
     }
     Measure m;
     struct rusage before {};
     ::getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     off_t offset = 0;
-    for (const std::size_t i : order) {
-        if (converted[i] == names[i]) {
-            continue;
+    for (const Group& group : groups) {
+        ::pwrite(record, group.records.data(), group.records.size(), offset);
+        offset += static_cast<off_t>(group.records.size());
+        for (const std::size_t i : group.files) {
+            ::renameat2(dir, names[i].c_str(), dir, converted[i].c_str(), RENAME_NOREPLACE);
         }
-        ::pwrite(record, records[i].data(), records[i].size(), offset);
-        offset += static_cast<off_t>(records[i].size());
-        ::renameat2(dir, names[i].c_str(), dir, converted[i].c_str(), RENAME_NOREPLACE);
     }
     ::fsync(record);
     m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
