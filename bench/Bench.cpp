@@ -1,7 +1,7 @@
 // Measures, side by side on the same folders: the floor (one renameat2 and one small record
-// per file, the records written a group at a time as the program does, names computed in
-// advance, in the name order the program goes; and the same in the order the files were
-// made, which some file systems favour), orvanta-cli preview, convert and restore, the
+// write per file, names computed in advance, in the name order the program goes; the same
+// with the records written a group at a time, as the program writes them; and the same in
+// the order the files were made, which some file systems favour), orvanta-cli preview, convert and restore, the
 // desktop program's load, preview and run, perl rename with the same letter table, and
 // detox. Prints for each size the median time, time per file, ratios to the floor, each
 // process's own peak resident memory and its bytes per file, then time and memory per file
@@ -48,11 +48,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One renameat2 per file and its small record, the records written as the program writes
-// them (a group at a time, each group before its renames), in the given order, everything
-// else done before the clock starts: what no correct tool going in that order can beat.
+// One renameat2 per file and its small record, the records written `perWrite` at a time,
+// each write before its files' renames, in the given order, everything else done before the
+// clock starts: a bare loop with nothing of a tool's own work (listing, ordering, checking).
 Measure Floor(const std::string& folder, const std::vector<std::string>& names,
-              const std::vector<std::string>& converted, const std::vector<std::size_t>& order) {
+              const std::vector<std::string>& converted, const std::vector<std::size_t>& order,
+              std::size_t perWrite) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     const int record = ::openat(dir, ".floor-records", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     struct Group {
@@ -64,7 +65,7 @@ Measure Floor(const std::string& folder, const std::vector<std::string>& names,
         if (converted[i] == names[i]) {
             continue;
         }
-        if (groups.empty() || groups.back().files.size() == kRecordsPerWrite) {
+        if (groups.empty() || groups.back().files.size() == perWrite) {
             groups.emplace_back();
         }
         std::string cp;
@@ -384,12 +385,18 @@ int Main(int argc, char** argv) {
             }
         };
         auto checked = [](bool ok) { return ok ? Check::Ok : Check::Wrong; };
+        if (!gui.empty()) {
+            size.emptyWindowKb = launcher.Run({gui, "--empty"}).peakKb;
+        }
         for (int run = 0; run < runs; ++run) {
             fill();
-            const Measure floorRun = Floor(folder, names, converted, nameOrder);
+            const Measure floorRun = Floor(folder, names, converted, nameOrder, 1);
             record("floor", floorRun, checked(holds(sortedConverted)));
             fill();
-            const Measure createdRun = Floor(folder, names, converted, madeOrder);
+            const Measure groupedRun = Floor(folder, names, converted, nameOrder, kRecordsPerWrite);
+            record("floor-grouped", groupedRun, checked(holds(sortedConverted)));
+            fill();
+            const Measure createdRun = Floor(folder, names, converted, madeOrder, 1);
             record("floor-created", createdRun, checked(holds(sortedConverted)));
 
             fill();

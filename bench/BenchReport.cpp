@@ -27,6 +27,7 @@ struct Tool {
 
 constexpr Tool kTools[] = {
     {"floor", "floor"},
+    {"floor-grouped", "floor, records grouped"},
     {"floor-created", "floor, creation order"},
     {"preview", "orvanta-cli preview"},
     {"convert", "orvanta-cli convert"},
@@ -135,6 +136,15 @@ Goals PrintGoals(const SizeResults& size) {
                  r.at(key).RatioTo(r.at("floor")), "x");
         }
     }
+    if (r.count("floor-grouped")) {
+        for (const char* key : {"convert", "restore"}) {
+            if (r.count(key)) {
+                std::printf("  (not a goal) orvanta-cli %s against the floor with its records "
+                            "grouped as the program groups them: %.2f x\n",
+                            key, r.at(key).RatioTo(r.at("floor-grouped")));
+            }
+        }
+    }
     if (r.count("desktop") && r.count("convert")) {
         const Result& desktop = r.at("desktop");
         const Result& convert = r.at("convert");
@@ -142,6 +152,13 @@ Goals PrintGoals(const SizeResults& size) {
              desktop.RatioTo(convert), "x");
         line("desktop peak <= 2 x orvanta-cli convert peak",
              kDesktopPeakToCli * convert.PeakBytes() / kMiB, desktop.PeakBytes() / kMiB, "MB");
+        if (size.emptyWindowKb > 0 && desktop.peakKb > 0) {
+            // What the files add, apart from what Qt and the window cost before any file.
+            const double added = static_cast<double>(desktop.peakKb - size.emptyWindowKb) * 1024.0;
+            std::printf("  (not a goal) the desktop program with nothing loaded peaks at %.1f MB; "
+                        "the files add %.1f MB, %.0f B/file\n",
+                        static_cast<double>(size.emptyWindowKb) / 1024.0, added / kMiB, added / n);
+        }
     }
     return !applies ? Goals::NotApplicable : allMet ? Goals::Met : Goals::NotMet;
 }

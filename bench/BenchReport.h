@@ -30,6 +30,7 @@ struct SizeResults {
     Results results;
     double loadBefore = 0;  // the machine's load average (1 minute) before and after
     double loadAfter = 0;
+    long emptyWindowKb = 0;  // the desktop program's peak with its window shown, nothing loaded
 };
 
 enum class Goals { NotApplicable, Met, NotMet };
