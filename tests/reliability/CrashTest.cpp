@@ -75,8 +75,8 @@ int CountLeft(const TempFolder& folder, const Files& original) {
 }
 
 // Every file renamed so far must have its record. Records of files that were not renamed may
-// only be the last ones, fewer than one write's worth: written just before renames that never
-// happened.
+// only be the last ones, at most one write's worth: written just before renames that never
+// happened (all of them when the kill came between a write and its group's first rename).
 void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original) {
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
@@ -97,7 +97,7 @@ void CheckDatabaseCoversRenames(const TempFolder& folder, const Files& original)
             EXPECT_EQ(stray, 0u) << former << " renamed after a record of a file that was not";
         }
     }
-    EXPECT_LT(stray, kRecordsPerWrite) << "records of files that were not renamed";
+    EXPECT_LE(stray, kRecordsPerWrite) << "records of files that were not renamed";
     for (const auto& [name, contents_] : original) {
         if (!folder.exists(name)) {
             EXPECT_TRUE(recorded.count(name)) << name << " was renamed without a record";

@@ -183,6 +183,8 @@ private slots:
     void refusedDuringARun();
     void refusedWhileADialogIsOpen();
     void deliveryWaitsForTheWindowAndForAQuestion();
+    void handOffWaitsForARunToEnd();
+    void handOffWaitsForAnOpenDialog();
     void dropsLoad_data();
     void dropsLoad();
     void dropsOfOtherThanLocalFilesAreNotTaken();
@@ -375,6 +377,56 @@ void DesktopPathsTest::deliveryWaitsForTheWindowAndForAQuestion() {
     QCOMPARE(f.window->model()->rowCount(), 4);
 }
 
+// Paths handed over during a run load once it has ended, and no message stops the run.
+void DesktopPathsTest::handOffWaitsForARunToEnd() {
+    Fixture f;
+    f.window->loadPaths({f.path(f.one)});
+    PathDelivery delivery;
+    delivery.setWindow(f.window.get());
+    bool handed = false;
+    std::size_t toldDuringRun = 0;
+    f.progress.onEntry = [&](Pass pass, std::size_t) {
+        if (pass != Pass::Conversion) {
+            return;
+        }
+        if (!handed) {
+            handed = true;
+            delivery.deliver({f.path(f.two)}, true);
+        }
+        // The run pumps events between its renames: time enough for the delivery to try.
+        QTest::qWait(250);
+        toldDuringRun = f.prompter.messages.size();
+    };
+    f.window->go();
+    QVERIFY(handed);
+    QCOMPARE(toldDuringRun, std::size_t{0});
+    QVERIFY(f.one.exists("Wuka.txt"));
+    QTRY_COMPARE(FromUtf8(f.state.workingFolder), f.path(f.two));
+    QVERIFY(!delivery.waiting());
+    QVERIFY(f.told().isEmpty());
+    QCOMPARE(f.rows(), (QStringList{"Жуки.txt", "Zhuki.txt"}));
+}
+
+// Paths handed over while a dialog is open (the options, a question) load once it is closed.
+void DesktopPathsTest::handOffWaitsForAnOpenDialog() {
+    Fixture f;
+    PathDelivery delivery;
+    delivery.setWindow(f.window.get());
+    QDialog dialog(f.window.get());
+    dialog.setModal(true);
+    bool waited = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        delivery.deliver({f.path(f.one)}, true);
+        QTest::qWait(450);
+        waited = delivery.waiting() && f.window->model()->rowCount() == 0;
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(waited);
+    QTRY_COMPARE(f.window->model()->rowCount(), 5);
+    QVERIFY(f.told().isEmpty());
+}
+
 void DesktopPathsTest::dropsLoad_data() {
     QTest::addColumn<QStringList>("dropped");
     QTest::addColumn<int>("mode");
@@ -430,17 +482,20 @@ void DesktopPathsTest::dropDuringARunIsRefused() {
     f.window->loadPaths({f.path(f.one)});
     bool tried = false;
     bool dropped = true;
+    std::size_t toldDuringRun = 0;
     f.progress.onEntry = [&](Pass pass, std::size_t) {
         if (pass == Pass::Conversion && !tried) {
             tried = true;
             dropped = f.drop({QUrl::fromLocalFile(f.path(f.two))});
+            toldDuringRun = f.prompter.messages.size();
         }
     };
     f.window->go();
-    QCoreApplication::processEvents();
     QVERIFY(tried);
     QVERIFY(!dropped);
-    QCOMPARE(f.told(), QStringList{QTr(texts::mainwin::PathsRefusedBusy)});
+    // Why it was refused is told when the run is done, not in the middle of it.
+    QCOMPARE(toldDuringRun, std::size_t{0});
+    QTRY_COMPARE(f.told(), QStringList{QTr(texts::mainwin::PathsRefusedBusy)});
     QCOMPARE(FromUtf8(f.state.workingFolder), f.path(f.one));
     QVERIFY(f.one.exists("Wuka.txt"));
 }

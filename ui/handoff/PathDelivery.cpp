@@ -6,7 +6,11 @@
 
 namespace orvanta {
 
-PathDelivery::PathDelivery(QObject* parent) : QObject(parent) {}
+PathDelivery::PathDelivery(QObject* parent) : QObject(parent) {
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(200);
+    connect(&m_retry, &QTimer::timeout, this, &PathDelivery::Flush);
+}
 
 void PathDelivery::deliver(const QStringList& paths, bool toFront) {
     if (paths.isEmpty()) {
@@ -35,6 +39,12 @@ void PathDelivery::Flush() {
     }
     m_flushing = true;
     while (m_window && !m_waiting.empty()) {
+        // A run or an open dialog is let finish: the paths wait rather than be refused with a
+        // message that would stop the run until it was closed.
+        if (!m_window->acceptsPaths()) {
+            m_retry.start();
+            break;
+        }
         const Request request = m_waiting.front();
         m_waiting.pop_front();
         if (m_beforeLoad) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 
@@ -11,8 +12,9 @@ namespace orvanta {
 class MainWindow;
 
 // Brings paths from the desktop to the main window: the start-up arguments, and what later
-// starts hand over. Paths that come before the window is ready wait for it; each set is
-// loaded in its turn, from the event loop, so that a load's questions never nest in another's.
+// starts hand over. Paths that come before the window is ready, during a run or while a
+// dialog is open wait until the window can take them; each set is loaded in its turn, from
+// the event loop, so that a load's questions never nest in another's.
 class PathDelivery final : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ private:
     std::function<void()> m_beforeLoad;
     std::deque<Request> m_waiting;
     bool m_flushing = false;
+    QTimer m_retry;  // looks again whether a busy window can take what waits
 };
 
 // Shows a window that may be minimized or behind others, in front and active.

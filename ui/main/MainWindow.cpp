@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <unordered_map>
 
@@ -546,6 +547,11 @@ bool MainWindow::BeginBusy() {
 void MainWindow::EndBusy() {
     m_busy = false;
     ShowFigures();
+    // A refused drop is explained once the work is done: a message during a run would stop
+    // the run until it was closed.
+    if (std::exchange(m_tellBusyWhenDone, false)) {
+        QTimer::singleShot(0, this, [this] { TellBusy(); });
+    }
 }
 
 void MainWindow::newList() {
@@ -673,7 +679,7 @@ void MainWindow::loadPaths(const QStringList& paths) {
         return;
     }
     // A dialog open now (a question of an earlier load among them) is answered first.
-    if (m_busy || QApplication::activeModalWidget() != nullptr) {
+    if (!acceptsPaths()) {
         TellBusy();
         return;
     }
@@ -722,6 +728,10 @@ void MainWindow::LoadConversionPaths(const QStringList& paths) {
         ShowLoaded({});
     }
     EndBusy();
+}
+
+bool MainWindow::acceptsPaths() const {
+    return !m_busy && QApplication::activeModalWidget() == nullptr;
 }
 
 void MainWindow::TellBusy() {
@@ -1073,7 +1083,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    const bool busy = m_busy || QApplication::activeModalWidget() != nullptr;
+    if (m_busy) {
+        event->ignore();
+        m_tellBusyWhenDone = true;
+        return;
+    }
+    const bool busy = !acceptsPaths();
     if (busy) {
         event->ignore();
     } else {

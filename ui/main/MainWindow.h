@@ -79,6 +79,8 @@ public:
     // switching the mode first when needed (which asks while a list is pending). Refused with
     // a message during a run or while a dialog is open.
     void loadPaths(const QStringList& paths);
+    // Whether paths can load now: no work under way and no dialog open.
+    bool acceptsPaths() const;
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
@@ -164,6 +166,7 @@ private:
     QString m_totalText = QStringLiteral("0");
     bool m_activated = false;
     bool m_busy = false;
+    bool m_tellBusyWhenDone = false;  // a drop was refused during work
     bool m_closing = false;
     bool m_faded = false;
 };
