@@ -490,8 +490,8 @@ void WindowFrame::ReturnActivation() {
     // Without a window manager nothing gives the keyboard back to the window that was active
     // before this one (the main window under a closed question), and its keys would go
     // nowhere. Once the hiding is done, it gets it back unless another window has it; when
-    // none was active at the showing (this one came up while another was going), any other
-    // window of the program that is still shown does.
+    // none was active at the showing (this one came up while another was going), a modal
+    // dialog still open does, or else any other window of the program that is still shown.
     QPointer<QWidget> before = m_activeBefore;
     m_activeBefore = nullptr;
     QPointer<QWidget> hidden = m_window;
@@ -502,6 +502,10 @@ void WindowFrame::ReturnActivation() {
         }
         QWidget* next = before;
         if (next == nullptr || !next->isVisible()) {
+            // A dialog still waiting for its answer blocks every other window: it comes first.
+            next = QApplication::activeModalWidget();
+        }
+        if (next == nullptr || !next->isVisible() || next == hidden) {
             next = nullptr;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 const Qt::WindowType type = window->windowType();

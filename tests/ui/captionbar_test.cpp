@@ -100,6 +100,7 @@ private slots:
     void doubleClickCallsHookAndDoesNotMaximize();
     void closeBoxClosesTheDialog();
     void closingGivesTheKeyboardBack();
+    void closingGivesTheKeyboardToAnOpenQuestion();
 
     void dragCaptionThenClamp();
     void resizeFromEdges_data();
@@ -385,6 +386,36 @@ void CaptionBarTest::closingGivesTheKeyboardBack() {
     QVERIFY(QTest::qWaitForWindowActive(&second));
     second.reject();
     QTRY_COMPARE(QApplication::activeWindow(), &main);
+}
+
+// When the window active before is gone and a modal dialog is still open, the keyboard goes
+// to that dialog: any other window of the program is blocked by it, and keys given to one
+// would go nowhere.
+void CaptionBarTest::closingGivesTheKeyboardToAnOpenQuestion() {
+    // Made several times over: which window Qt lists first is not defined.
+    for (int round = 0; round < 4; ++round) {
+        QWidget main;
+        new WindowFrame(&main, true);
+        main.setGeometry(50, 50, 600, 400);
+        FramedDialog question(false);
+        question.setWindowModality(Qt::ApplicationModal);
+        if (round % 2 == 0) {
+            main.show();
+            question.show();
+        } else {
+            question.show();
+            main.show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        QApplication::setActiveWindow(nullptr);
+        FramedDialog notice(false);
+        notice.setWindowModality(Qt::ApplicationModal);
+        notice.show();
+        notice.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&notice));
+        notice.reject();
+        QTRY_COMPARE(QApplication::activeWindow(), &question);
+    }
 }
 
 void CaptionBarTest::dragCaptionThenClamp() {
