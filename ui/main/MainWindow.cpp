@@ -611,23 +611,30 @@ void MainWindow::loadFolder(const QString& folder) {
     if (!BeginBusy()) {
         return;
     }
-    // The list lets go of the names before they are replaced: it may paint while they load.
-    m_model->clear();
-    m_loaded.clear();
-    ForgetTrees();
-    // The window keeps painting during a long listing, but takes no command until it ends.
-    setEnabled(false);
     const std::string path = ToUtf8(folder);
-    const LoadProblem problem =
-        LoadFolder(*m_services.fileSystem, path, m_loaded, PaintNowAndThen());
-    setEnabled(true);
-    if (problem) {
-        m_services.prompter->tell(problem.message(), MessageKind::Error);
-    } else {
+    if (LoadForConversion(
+            [&] { return LoadFolder(*m_services.fileSystem, path, m_loaded, PaintNowAndThen()); })) {
         m_loadedFrom = path;
         ShowLoaded({});
     }
     EndBusy();
+}
+
+// The course of every conversion load: the list lets go of the names before they are
+// replaced (it may paint while they load), and the window keeps painting during a long
+// listing but takes no command until it ends. A problem is told; true when names loaded.
+bool MainWindow::LoadForConversion(const std::function<LoadProblem()>& load) {
+    m_model->clear();
+    m_loaded.clear();
+    ForgetTrees();
+    setEnabled(false);
+    const LoadProblem problem = load();
+    setEnabled(true);
+    if (problem) {
+        m_services.prompter->tell(problem.message(), MessageKind::Error);
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::loadFiles(const QStringList& files) {
@@ -639,12 +646,7 @@ void MainWindow::loadFiles(const QStringList& files) {
     for (const QString& file : files) {
         paths.push_back(ToUtf8(file));
     }
-    m_model->clear();
-    ForgetTrees();
-    const LoadProblem problem = LoadFiles(*m_services.fileSystem, paths, m_loaded);
-    if (problem) {
-        m_services.prompter->tell(problem.message(), MessageKind::Error);
-    } else {
+    if (LoadForConversion([&] { return LoadFiles(*m_services.fileSystem, paths, m_loaded); })) {
         m_loadedFrom = ToUtf8(FolderOf(files.front()));
         ShowLoaded({});
     }
@@ -715,15 +717,8 @@ void MainWindow::LoadConversionPaths(const QStringList& paths) {
     for (const QString& path : paths) {
         list.push_back(ToUtf8(path));
     }
-    m_model->clear();
-    ForgetTrees();
-    setEnabled(false);
-    const LoadProblem problem =
-        LoadPaths(*m_services.fileSystem, list, m_loaded, PaintNowAndThen());
-    setEnabled(true);
-    if (problem) {
-        m_services.prompter->tell(problem.message(), MessageKind::Error);
-    } else {
+    if (LoadForConversion(
+            [&] { return LoadPaths(*m_services.fileSystem, list, m_loaded, PaintNowAndThen()); })) {
         m_loadedFrom = m_loaded.listed ? list.front() : ToUtf8(FolderOf(paths.front()));
         ShowLoaded({});
     }
@@ -799,35 +794,48 @@ void MainWindow::go() {
                                    ? RunRestore(m_loaded, m_state.options, *m_context)
                                    : RunConversion(m_loaded, m_state.options, *m_context);
     if (summary.status != RunStatus::Refused) {
-        FinishRun(summary);
+        const bool told =
+            m_loaded.plan.kind() == PlanKind::Conversion && summary.status == RunStatus::Completed;
+        FinishRun(told ? summary.failed : 0, nullptr);
     }
     EndBusy();
 }
 
-void MainWindow::FinishRun(const RunSummary& summary) {
+// The end of every run, of one folder or of a tree: the list is no longer pending, and the
+// failures are told (failed > 0), the list first scrolled to the first of them while it
+// still shows it. A tree's messages come before that.
+void MainWindow::FinishRun(std::size_t failed, MessageBatch* messages) {
     m_state.listPending = false;
     SetCommandsEnabled(false);
-    // The first failure, to scroll to while the list still shows it.
-    std::size_t firstFailed = SIZE_MAX;
-    for (std::size_t i = 0; i < m_loaded.plan.size() && firstFailed == SIZE_MAX; ++i) {
-        if (m_loaded.plan.entry(i).result == Result::Failed) {
-            firstFailed = i;
-        }
-    }
+    const int firstFailed = FirstFailedRow();
     ShowFigures();
     if (m_state.options.clear) {
         clearList();
     }
-    if (m_loaded.plan.kind() == PlanKind::Conversion && summary.status == RunStatus::Completed &&
-        summary.failed > 0) {
-        if (!m_state.options.clear && firstFailed != SIZE_MAX) {
-            m_list->scrollTo(m_model->index(m_model->rowOfEntry(firstFailed)),
-                             QAbstractItemView::EnsureVisible);
+    if (messages != nullptr) {
+        messages->flush();
+    }
+    if (failed > 0) {
+        if (!m_state.options.clear && firstFailed >= 0) {
+            m_list->scrollTo(m_model->index(firstFailed), QAbstractItemView::EnsureVisible);
         }
         m_services.prompter->tell(
-            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(summary.failed) + ")",
+            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(failed) + ")",
             MessageKind::Information);
     }
+}
+
+// The row of the first name the list shows as failed; -1 when none failed.
+int MainWindow::FirstFailedRow() const {
+    for (std::size_t s = 0; s < m_model->sectionCount(); ++s) {
+        const Plan* plan = m_model->sectionPlan(s);
+        for (std::size_t i = 0; i < plan->size(); ++i) {
+            if (plan->entry(i).result == Result::Failed) {
+                return m_model->rowOfEntry(plan, i);
+            }
+        }
+    }
+    return -1;
 }
 
 // --- Folder trees ----------------------------------------------------------------------------
@@ -847,20 +855,13 @@ void MainWindow::loadTree(const QString& folder) {
     if (!BeginBusy()) {
         return;
     }
-    // The list lets go of the names before they are replaced: it may paint while they load.
-    m_model->clear();
-    m_loaded.clear();
-    ForgetTrees();
-    setEnabled(false);
     MessageBatch messages(*m_services.prompter);
     RunContext context = TreeContext(messages);
     const std::string path = ToUtf8(folder);
-    const LoadProblem problem = PlanTreeConversion(
-        *m_services.fileSystem, path, m_state.options.backup, context, m_tree, m_listener.get());
-    setEnabled(true);
-    if (problem) {
-        m_services.prompter->tell(problem.message(), MessageKind::Error);
-    } else {
+    if (LoadForConversion([&] {
+            return PlanTreeConversion(*m_services.fileSystem, path, m_state.options.backup,
+                                      context, m_tree, m_listener.get());
+        })) {
         m_loadedFrom = path;
         ShowTree();
     }
@@ -907,7 +908,14 @@ void MainWindow::ConvertTree() {
         messages.flush();
         return;
     }
-    FinishTree(totals, true, messages);
+    // A subfolder the run left as it is keeps its name: its line in its parent's names
+    // becomes one greyed row. The list keeps its place.
+    const int top = m_list->indexAt(QPoint(0, 0)).row();
+    m_model->setTree(m_treeTop, m_tree.folders);
+    if (top > 0 && top < m_model->rowCount()) {
+        m_list->scrollTo(m_model->index(top), QAbstractItemView::PositionAtTop);
+    }
+    FinishRun(totals.failed, &messages);
 }
 
 void MainWindow::RestoreWholeTree() {
@@ -920,11 +928,13 @@ void MainWindow::RestoreWholeTree() {
     m_restored.clear();
     m_restoredDatabases = 0;
     m_restoreTree = false;
-    const TreeTotals totals = RestoreTree(
+    RestoreTree(
         m_loaded, m_state.options, context, [this](TreeFolder& folder) { AddRestored(folder); },
         m_listener.get());
     m_loaded.clear();
-    FinishTree(totals, false, messages);
+    // What a folder left shows on its rows and in the messages; like a single folder's
+    // restore, a tree's tells no count of failures.
+    FinishRun(0, &messages);
 }
 
 // A folder of a tree restore is done: the list shows it at its end with its results, and the
@@ -957,44 +967,6 @@ void MainWindow::AddRestored(TreeFolder& folder) {
     m_totalText = FromUtf8(FormatCount(static_cast<std::int64_t>(m_restoredDatabases)));
     m_model->appendSection(&shown.loaded.plan, shown);
     ShowFigures();
-}
-
-void MainWindow::FinishTree(const TreeTotals& totals, bool conversion, MessageBatch& messages) {
-    m_state.listPending = false;
-    SetCommandsEnabled(false);
-    if (conversion) {
-        // A subfolder the run left as it is keeps its name: its line in its parent's names
-        // becomes one greyed row. The list keeps its place.
-        const int top = m_list->indexAt(QPoint(0, 0)).row();
-        m_model->setTree(m_treeTop, m_tree.folders);
-        if (top > 0 && top < m_model->rowCount()) {
-            m_list->scrollTo(m_model->index(top), QAbstractItemView::PositionAtTop);
-        }
-    }
-    // The first failure, to scroll to while the list still shows it.
-    int firstFailed = -1;
-    for (std::size_t s = 0; s < m_model->sectionCount() && firstFailed < 0; ++s) {
-        const Plan* plan = m_model->sectionPlan(s);
-        for (std::size_t i = 0; i < plan->size(); ++i) {
-            if (plan->entry(i).result == Result::Failed) {
-                firstFailed = m_model->rowOfEntry(plan, i);
-                break;
-            }
-        }
-    }
-    ShowFigures();
-    if (m_state.options.clear) {
-        clearList();
-    }
-    messages.flush();
-    if (conversion && totals.failed > 0) {
-        if (!m_state.options.clear && firstFailed >= 0) {
-            m_list->scrollTo(m_model->index(firstFailed), QAbstractItemView::EnsureVisible);
-        }
-        m_services.prompter->tell(
-            std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(totals.failed) + ")",
-            MessageKind::Information);
-    }
 }
 
 // --- What the window shows of the engine's work ---------------------------------------------

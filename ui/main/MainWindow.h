@@ -113,12 +113,13 @@ private:
     void ShowLoadPopup(QAbstractButton* button);
     void ApplyModeTexts();
     void ShowLoaded(const QString& total);
-    void FinishRun(const RunSummary& summary);
+    bool LoadForConversion(const std::function<LoadProblem()>& load);
+    void FinishRun(std::size_t failed, MessageBatch* messages);
+    int FirstFailedRow() const;
     void ShowTree();
     void ConvertTree();
     void RestoreWholeTree();
     void AddRestored(TreeFolder& folder);
-    void FinishTree(const TreeTotals& totals, bool conversion, MessageBatch& messages);
     // Drops the trees loaded or restored; the list must have let go of them first.
     void ForgetTrees();
     // The run context of a tree's pass: its messages held back in messages.
