@@ -12,6 +12,7 @@
 #include "platform/PosixFileSystem.h"
 #include "support/CliRunner.h"
 #include "support/FaultyFileSystem.h"
+#include "support/HeldRunLock.h"
 #include "support/TempFolder.h"
 #include "texts/TextPair.h"
 
@@ -275,11 +276,12 @@ TEST_F(Cli, DamagedDatabaseIsToldOnceAndKept) {
 }
 
 TEST_F(Cli, SecondRunOnALockedFolderIsRefused) {
-    const int handle = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(handle, 0);
-    ASSERT_EQ(::flock(handle, LOCK_EX | LOCK_NB), 0);
-    const CliRun run = Invoke({"convert", folder.path()});
-    ::close(handle);
+    CliRun run;
+    {
+        const HeldRunLock lock(folder.path());
+        ASSERT_TRUE(lock.held());
+        run = Invoke({"convert", folder.path()});
+    }
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("Another run is working in the folder"), std::string::npos) << run.err;
     EXPECT_TRUE(folder.exists("Щука.txt"));

@@ -16,6 +16,7 @@
 #include "platform/Cp1251.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
+#include "support/HeldRunLock.h"
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
 #include "support/TreeSnapshot.h"
@@ -564,10 +565,12 @@ TEST_F(Tree, TopHeldByAnotherRunIsRefusedBeforeAnythingChanges) {
     const TreeSnapshot before = SnapshotTree(top.path());
     TreePlan plan;
     ASSERT_FALSE(PlanTreeConversion(faulty, top.path(), true, context, plan));
-    const int handle = ::open(top.path().c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(handle, LOCK_EX | LOCK_NB), 0);
-    const TreeTotals converted = RunTreeConversion(plan, Options{}, context);
-    ::close(handle);
+    TreeTotals converted;
+    {
+        const HeldRunLock lock(top.path());
+        ASSERT_TRUE(lock.held());
+        converted = RunTreeConversion(plan, Options{}, context);
+    }
     EXPECT_EQ(converted.status, RunStatus::Refused);
     EXPECT_NE(told().find("Another run is working in the folder"), std::string::npos);
     EXPECT_EQ(SnapshotTree(top.path()), before);

@@ -21,6 +21,7 @@
 #include "engine/WorkState.h"
 #include "platform/PosixFileSystem.h"
 #include "support/FaultyFileSystem.h"
+#include "support/HeldRunLock.h"
 #include "support/RecordingFakes.h"
 #include "support/TempFolder.h"
 #include "support/TreeSnapshot.h"
@@ -424,11 +425,11 @@ void MainWindowTest::runRefusedWhileAnotherRunHoldsTheFolder() {
     Fixture f;
     f.folder.write("Щука.txt", "pike");
     f.loadFolder();
-    const int handle = ::open(f.folder.path().c_str(), O_RDONLY | O_DIRECTORY);
-    QVERIFY(handle >= 0);
-    QCOMPARE(::flock(handle, LOCK_EX | LOCK_NB), 0);
-    f.window->go();
-    ::close(handle);
+    {
+        const test::HeldRunLock lock(f.folder.path());
+        QVERIFY(lock.held());
+        f.window->go();
+    }
     QVERIFY(f.prompter.messages.back().text.find("Another run is working") != std::string::npos);
     QVERIFY(f.folder.exists("Щука.txt"));
     QVERIFY(f.goEnabled());
@@ -724,11 +725,11 @@ void MainWindowTest::treeConvertsAndRestoresEveryName() {
     f.loadTree();
 
     // While another run holds the top, nothing changes and the list stays to run.
-    const int handle = ::open(f.folder.path().c_str(), O_RDONLY | O_DIRECTORY);
-    QVERIFY(handle >= 0);
-    QCOMPARE(::flock(handle, LOCK_EX | LOCK_NB), 0);
-    f.window->go();
-    ::close(handle);
+    {
+        const test::HeldRunLock lock(f.folder.path());
+        QVERIFY(lock.held());
+        f.window->go();
+    }
     QVERIFY(f.prompter.messages.back().text.find("Another run is working") != std::string::npos);
     QCOMPARE(test::SnapshotTree(f.folder.path()), before);
     QVERIFY(f.goEnabled());

@@ -90,10 +90,15 @@ private slots:
     void framedAndWorded_data() {
         QTest::addColumn<int>("workMode");
         QTest::addColumn<int>("language");
-        QTest::newRow("conversion, English") << 0 << 0;
-        QTest::newRow("conversion, Russian") << 0 << 1;
-        QTest::newRow("restore, English") << 1 << 0;
-        QTest::newRow("restore, Russian") << 1 << 1;
+        // The dialog's filter: the description as the program words it, then the pattern
+        // Qt matches ("*" for every file).
+        QTest::addColumn<QString>("nameFilter");
+        QTest::newRow("conversion, English") << 0 << 0 << QStringLiteral("All files (*.*) (*)");
+        QTest::newRow("conversion, Russian") << 0 << 1 << QStringLiteral("Все файлы (*.*) (*)");
+        QTest::newRow("restore, English")
+            << 1 << 0 << QStringLiteral("File «DB» (*.vesk) (*.vesk)");
+        QTest::newRow("restore, Russian")
+            << 1 << 1 << QStringLiteral("Файл «БД» (*.vesk) (*.vesk)");
     }
 
     // The dialog wears the program's frame with its title in the caption, whatever the
@@ -101,6 +106,7 @@ private slots:
     void framedAndWorded() {
         QFETCH(int, workMode);
         QFETCH(int, language);
+        QFETCH(QString, nameFilter);
         SetLanguageIndex(static_cast<std::uint8_t>(language));
         OpenFileDialog dialog(nullptr, workMode);
         QVERIFY(WindowFrame::Of(&dialog) != nullptr);
@@ -114,8 +120,7 @@ private slots:
                  QTr(texts::opendlg::FileTypeLabel, workMode));
         QCOMPARE(files->labelText(QFileDialog::Accept), QTr(texts::opendlg::OpenButton));
         QCOMPARE(files->labelText(QFileDialog::Reject), QTr(texts::opendlg::CloseButton));
-        QCOMPARE(files->nameFilters(),
-                 QStringList{DialogNameFilter(QTr(texts::opendlg::Filter, workMode))});
+        QCOMPARE(files->nameFilters(), QStringList{nameFilter});
     }
 
     void chooseAndCancel() {
