@@ -425,6 +425,21 @@ void ResultListTest::viewScrollsToAnyRow() {
     const int expected = top == -1 ? row - list.fit() + 1 : top == -2 ? row - list.fit() / 2 : top;
     QCOMPARE(list.topRow(), expected);
     QVERIFY(list.view.viewport()->rect().contains(list.view.visualRect(list.model.index(row))));
+
+    // Scrolled by pixels, as some styles have it, the row comes where the hint says as well.
+    BigList pixels;
+    pixels.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    pixels.view.verticalScrollBar()->setValue(start * pixels.height());
+    pixels.view.scrollTo(pixels.model.index(row), static_cast<QAbstractItemView::ScrollHint>(hint));
+    const QRect shown = pixels.view.visualRect(pixels.model.index(row));
+    QVERIFY(pixels.view.viewport()->rect().contains(shown));
+    if (top == start) {
+        QCOMPARE(pixels.view.verticalScrollBar()->value(), start * pixels.height());
+    } else if (top == row) {
+        QCOMPARE(shown.top(), 0);
+    } else if (top == -1 && hint != int(QAbstractItemView::PositionAtTop)) {
+        QCOMPARE(shown.bottom(), pixels.view.viewport()->height() - 1);
+    }
 }
 
 void ResultListTest::viewKeys_data() {

@@ -116,54 +116,32 @@ void ResultListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int row = index.row();
     const int area = viewport()->height();
     QScrollBar* bar = verticalScrollBar();
-    if (verticalScrollMode() == ScrollPerItem) {
-        const int fit = std::max(1, area / height);
-        int top = bar->value();
-        switch (hint) {
-            case EnsureVisible:
-                if (row < top) {
-                    top = row;
-                } else if (row >= top + fit) {
-                    top = row - fit + 1;
-                } else {
-                    viewport()->update(visualRect(index));
-                    return;
-                }
-                break;
-            case PositionAtTop:
-                top = row;
-                break;
-            case PositionAtBottom:
-                top = row - fit + 1;
-                break;
-            case PositionAtCenter:
-                top = row - fit / 2;
-                break;
-        }
-        bar->setValue(top);
-        return;
-    }
-    const qint64 y = qint64{row} * height;
+    // The bar counts rows when it scrolls by rows and pixels otherwise: the row's start and
+    // extent and what the viewport shows, in the bar's units.
+    const bool byRow = verticalScrollMode() == ScrollPerItem;
+    const qint64 start = byRow ? qint64{row} : qint64{row} * height;
+    const qint64 extent = byRow ? 1 : height;
+    const qint64 shown = byRow ? std::max(1, area / height) : area;
     qint64 value = bar->value();
     switch (hint) {
         case EnsureVisible:
-            if (y < value) {
-                value = y;
-            } else if (y + height > value + area) {
-                value = y + height - area;
+            if (start < value) {
+                value = start;
+            } else if (start + extent > value + shown) {
+                value = start + extent - shown;
             } else {
                 viewport()->update(visualRect(index));
                 return;
             }
             break;
         case PositionAtTop:
-            value = y;
+            value = start;
             break;
         case PositionAtBottom:
-            value = y + height - area;
+            value = start + extent - shown;
             break;
         case PositionAtCenter:
-            value = y + height / 2 - area / 2;
+            value = start + extent / 2 - shown / 2;
             break;
     }
     bar->setValue(ClampToInt(value));
