@@ -21,27 +21,24 @@ void AppendHexByte(std::string& out, unsigned char byte, const char* prefix) {
 }
 
 // Whether a name can be printed as it is: valid text with no character that needs escaping.
-// Looks at bytes only, so that the common case costs one pass and no decoding.
+// Plain ASCII, most of a name, is looked at byte by byte without decoding.
 bool PrintableAsIs(std::string_view name) {
-    const std::size_t n = name.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    while (i < name.size()) {
         const auto b = static_cast<unsigned char>(name[i]);
         if (b < 0x80) {
-            if (b < 0x20 || b == 0x7F || b == '\\') {
+            if (b == '\\' || IsUnsafe(b)) {
                 return false;
             }
+            ++i;
             continue;
         }
-        const auto b1 = i + 1 < n ? static_cast<unsigned char>(name[i + 1]) : 0u;
-        const auto b2 = i + 2 < n ? static_cast<unsigned char>(name[i + 2]) : 0u;
-        // C1 controls, U+061C, and the line and direction marks around U+2028 and U+2066.
-        if ((b == 0xC2 && b1 < 0xA0) || (b == 0xD8 && b1 == 0x9C) ||
-            (b == 0xE2 && b1 == 0x80 && (b2 == 0x8E || b2 == 0x8F || (b2 >= 0xA8 && b2 <= 0xAE))) ||
-            (b == 0xE2 && b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)) {
+        char32_t cp = 0;
+        if (!utf8::Decode(name, i, cp) || IsUnsafe(cp)) {
             return false;
         }
     }
-    return utf8::IsValid(name);
+    return true;
 }
 
 }  // namespace

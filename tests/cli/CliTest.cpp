@@ -205,16 +205,30 @@ TEST_F(Cli, ControlCharactersInNamesAreEscaped) {
 }
 
 TEST(CliEscape, NamesAreEscapedReversibly) {
-    EXPECT_EQ(cli::EscapeName("plain Щука"), "plain Щука");
-    EXPECT_EQ(cli::EscapeName("a\\b"), "a\\\\b");
-    EXPECT_EQ(cli::EscapeName("\x7f\r"), "\\x7f\\x0d");
-    EXPECT_EQ(cli::EscapeName("\xc2\x9b"
-                              "2J"),
-              "\\xc2\\x9b2J");  // C1 control sequence introducer
-    EXPECT_EQ(cli::EscapeName("a\xe2\x80\xae"
-                              "b"),
-              "a\\xe2\\x80\\xaeb");  // right-to-left override
-    EXPECT_EQ(cli::EscapeName("bad\xff"), "bad\\xff");
+    struct Case {
+        const char* name;
+        const char* printed;
+    };
+    // Each class of character a terminal acts on, at its edges, and its safe neighbours.
+    const Case cases[] = {
+        {"plain Щука", "plain Щука"},
+        {"a\\b", "a\\\\b"},
+        {"\x7f\r", "\\x7f\\x0d"},
+        {"\xc2\x80|\xc2\x9b" "2J", "\\xc2\\x80|\\xc2\\x9b2J"},  // C1 controls
+        {"\xc2\xa0", "\xc2\xa0"},                                  // no-break space
+        {"\xd8\x9c", "\\xd8\\x9c"},                                  // Arabic letter mark
+        {"\xe2\x80\x8d|\xe2\x80\x8e|\xe2\x80\x8f", "\xe2\x80\x8d|\\xe2\\x80\\x8e|\\xe2\\x80\\x8f"},
+        {"\xe2\x80\xa7|\xe2\x80\xa8|\xe2\x80\xae|\xe2\x80\xaf",
+         "\xe2\x80\xa7|\\xe2\\x80\\xa8|\\xe2\\x80\\xae|\xe2\x80\xaf"},
+        {"\xe2\x81\xa5|\xe2\x81\xa6|\xe2\x81\xa9|\xe2\x81\xaa",
+         "\xe2\x81\xa5|\\xe2\\x81\\xa6|\\xe2\\x81\\xa9|\xe2\x81\xaa"},  // isolates
+        {"bad\xff", "bad\\xff"},
+        {"\xe0\x80\x80", "\\xe0\\x80\\x80"},  // overlong
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(cli::EscapeName(c.name), c.printed);
+    }
     EXPECT_EQ(cli::JsonString("q\"\\\n\xff"), "\"q\\\"\\\\\\n\\udcff\"");
 }
 
