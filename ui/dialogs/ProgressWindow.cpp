@@ -111,8 +111,7 @@ void ProgressWindow::begin(const OwnerArea& ownerArea, QWidget* owner, ProgressT
     window->setFixedSize(Scaled(kDesignWidth), Scaled(kDesignHeight));
     window->m_countTitle->setText(QTr(texts::progress::RemainedForProcessing) +
                                   QStringLiteral(": "));
-    window->setRemaining(total);
-    window->Restart(titleKind, total, title);
+    window->ShowPass(titleKind, total, title);
     window->move(CentreOverOwner(ownerArea, window->width(), window->height()));
 
     // The owner is disabled before the window shows: the growth lets events run, and no
@@ -141,9 +140,7 @@ void ProgressWindow::restart(std::int32_t total) {
     if (!s.window) {
         return;
     }
-    s.window->setRemaining(total);
-    s.window->m_gauge->setPosition(0);
-    s.window->m_gauge->setMaximum(total);
+    s.window->ResetCount(total);
 }
 
 void ProgressWindow::advance() {
@@ -334,14 +331,19 @@ void ProgressWindow::BuildPanels() {
     }
 }
 
-void ProgressWindow::Restart(ProgressTitleKind titleKind, std::int32_t total,
-                             const QString& title) {
+void ProgressWindow::ShowPass(ProgressTitleKind titleKind, std::int32_t total,
+                              const QString& title) {
     m_countLine->setVisible(true);
     m_gauge->setVisible(true);
-    m_gauge->setPosition(0);
-    m_gauge->setMaximum(total);
+    ResetCount(total);
     m_title->setText(titleKind == ProgressTitleKind::FixedLoading ? QTr(texts::Loading)
                                                                   : ForDisplay(title));
+}
+
+void ProgressWindow::ResetCount(std::int32_t total) {
+    setRemaining(total);
+    m_gauge->setPosition(0);
+    m_gauge->setMaximum(total);
 }
 
 void ProgressWindow::setRemaining(std::int32_t remaining) {

@@ -83,8 +83,10 @@ public:
 
 private:
     void BuildPanels();
-    // The gauge at 0 of total, the count line shown and the title.
-    void Restart(ProgressTitleKind titleKind, std::int32_t total, const QString& title);
+    // The count line shown with the count at total and the gauge at 0 of total, and the title.
+    void ShowPass(ProgressTitleKind titleKind, std::int32_t total, const QString& title);
+    // The count at total and the gauge at 0 of total.
+    void ResetCount(std::int32_t total);
 
     std::int32_t m_remaining = 0;
 
