@@ -43,8 +43,8 @@ enum class TreeDatabase : std::uint8_t {
     NotOwn,  // written for another folder, or not readable: never replaced
 };
 
-// One folder of a tree.
-struct TreeFolder {
+// What describes one folder of a tree and its run, apart from its names.
+struct TreeFolderFacts {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     // Its path below the top as it was named during its turn: "" for the top, otherwise
@@ -61,14 +61,18 @@ struct TreeFolder {
     std::size_t depth = 0;              // 0 for the top
     FileIdentity identity;              // the folder seen when it was planned
     TreeDatabase database = TreeDatabase::None;
-    // Its names: a conversion's plan, or a restore's plan from its database. The folder's
-    // handle is held only during its turn.
-    LoadedNames loaded;
     TreeFolderState state = TreeFolderState::Planned;
     // Why it was refused or, for a folder that ran, why its subfolders could not be reached;
     // one line.
     std::string problem;
     RunSummary summary;
+};
+
+// One folder of a tree.
+struct TreeFolder : TreeFolderFacts {
+    // Its names: a conversion's plan, or a restore's plan from its database. The folder's
+    // handle is held only during its turn.
+    LoadedNames loaded;
 
     // Its own name ("" for the top).
     std::string name() const;

@@ -947,14 +947,9 @@ void MainWindow::AddRestored(TreeFolder& folder) {
         // The top's names were counted when its database was loaded.
         m_state.pendingCount -= clamp(folder.loaded.plan.size());
     }
+    // What the list shows of the folder; the engine still needs its handle.
     TreeFolder kept;
-    kept.relative = folder.relative;
-    kept.recorded = folder.recorded;
-    kept.depth = folder.depth;
-    kept.database = folder.database;
-    kept.state = folder.state;
-    kept.problem = folder.problem;
-    kept.summary = folder.summary;
+    static_cast<TreeFolderFacts&>(kept) = folder;
     if (!ResultListModel::Shows(folder.loaded.plan, kept)) {
         return;
     }
