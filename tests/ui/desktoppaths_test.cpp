@@ -78,13 +78,13 @@ private:
 // One main window and two folders of real files: "one" with Cyrillic names and a database
 // of an earlier conversion, "two" with a file of its own.
 struct Fixture {
-    Fixture() {
+    explicit Fixture(bool fadeOnClose = false) {
         SetSettingsFilePath(settings.path() + "orvanta.ini");
         LoadSettings(state.options);
         services.prompter = &modal;
         services.progress = &progress;
         services.sources = &sources;
-        services.fadeOnClose = false;
+        services.fadeOnClose = fadeOnClose;
         window = std::make_unique<MainWindow>(state, services);
 
         restored.write("Щука.txt");
@@ -185,6 +185,7 @@ private slots:
     void deliveryWaitsForTheWindowAndForAQuestion();
     void handOffWaitsForARunToEnd();
     void handOffWaitsForAnOpenDialog();
+    void handOffKeepsAClosingWindow();
     void dropsLoad_data();
     void dropsLoad();
     void dropsOfOtherThanLocalFilesAreNotTaken();
@@ -425,6 +426,35 @@ void DesktopPathsTest::handOffWaitsForAnOpenDialog() {
     QVERIFY(waited);
     QTRY_COMPARE(f.window->model()->rowCount(), 5);
     QVERIFY(f.told().isEmpty());
+}
+
+// Paths handed over while the window fades out on its close keep it: the second start was
+// told that they were taken. Meanwhile the fading window takes nothing else.
+void DesktopPathsTest::handOffKeepsAClosingWindow() {
+    Fixture f(true);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    PathDelivery delivery;
+    delivery.setWindow(f.window.get());
+    f.window->close();
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.window->isEnabled());
+    QVERIFY(!f.window->acceptsPaths());
+    f.window->loadFolder(f.path(f.two));
+    QCOMPARE(f.window->model()->rowCount(), 0);
+
+    delivery.deliver({f.path(f.one)}, true);
+    QTRY_COMPARE(f.window->model()->rowCount(), 5);
+    QTest::qWait(700);  // longer than the fade
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.window->isEnabled());
+    QCOMPARE(f.window->windowOpacity(), 1.0);
+    QVERIFY(f.told().isEmpty());
+
+    // Closed again with nothing handed over, it goes, once asked about the pending list.
+    f.prompter.answers = {true};
+    f.window->close();
+    QTRY_VERIFY(!f.window->isVisible());
 }
 
 void DesktopPathsTest::dropsLoad_data() {

@@ -17,6 +17,11 @@ void PathDelivery::deliver(const QStringList& paths, bool toFront) {
         return;
     }
     m_waiting.push_back({paths, toFront});
+    // A second start's paths keep a window that is fading out on its close: the second
+    // start was told that they were taken.
+    if (toFront && m_window) {
+        m_window->cancelClosing();
+    }
     Schedule();
 }
 

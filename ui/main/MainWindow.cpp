@@ -537,7 +537,8 @@ void MainWindow::openOptions() {
 // --- Loading and running --------------------------------------------------------------------
 
 bool MainWindow::BeginBusy() {
-    if (m_busy) {
+    // A window fading out on its close starts nothing.
+    if (m_busy || m_closing) {
         return false;
     }
     m_busy = true;
@@ -726,7 +727,19 @@ void MainWindow::LoadConversionPaths(const QStringList& paths) {
 }
 
 bool MainWindow::acceptsPaths() const {
-    return !m_busy && QApplication::activeModalWidget() == nullptr;
+    return !m_busy && !m_closing && QApplication::activeModalWidget() == nullptr;
+}
+
+bool MainWindow::cancelClosing() {
+    if (!m_closing || m_faded || !m_fade) {
+        return false;
+    }
+    m_fade->stop();
+    setWindowOpacity(1.0);
+    m_closing = false;
+    m_activated = true;
+    setEnabled(true);
+    return true;
 }
 
 void MainWindow::TellBusy() {
@@ -1085,15 +1098,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_activated = false;
         if (m_services.fadeOnClose) {
             event->ignore();
-            auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
-            fade->setDuration(500);
-            fade->setStartValue(1.0);
-            fade->setEndValue(0.0);
-            connect(fade, &QPropertyAnimation::finished, this, [this] {
+            // While it fades the window takes no command: it is going.
+            setEnabled(false);
+            m_fade = new QPropertyAnimation(this, "windowOpacity", this);
+            m_fade->setDuration(500);
+            m_fade->setStartValue(1.0);
+            m_fade->setEndValue(0.0);
+            connect(m_fade, &QPropertyAnimation::finished, this, [this] {
                 m_faded = true;
                 close();
             });
-            fade->start(QAbstractAnimation::DeleteWhenStopped);
+            m_fade->start(QAbstractAnimation::DeleteWhenStopped);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/WorkState.h"
 
 class QAction;
+class QPropertyAnimation;
 class QLabel;
 class QListView;
 class QMenu;
@@ -79,8 +81,11 @@ public:
     // switching the mode first when needed (which asks while a list is pending). Refused with
     // a message during a run or while a dialog is open.
     void loadPaths(const QStringList& paths);
-    // Whether paths can load now: no work under way and no dialog open.
+    // Whether paths can load now: no work under way, no dialog open, not closing.
     bool acceptsPaths() const;
+    // Takes back a close that is still fading the window out: the window stays as it was.
+    // False when it is not closing, or already gone.
+    bool cancelClosing();
 
     // The parts, for the program's tests.
     ResultListModel* model() const { return m_model; }
@@ -170,6 +175,7 @@ private:
     bool m_tellBusyWhenDone = false;  // a drop was refused during work
     bool m_closing = false;
     bool m_faded = false;
+    QPointer<QPropertyAnimation> m_fade;
 };
 
 }  // namespace orvanta
