@@ -51,22 +51,60 @@ struct DatabaseLayout {
 };
 
 // Reads the database that is about to be replaced and keeps the records whose files still
-// carry their converted names, so that one restore still gives every name back.
-std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder& folder,
-                                                                    const std::string& name,
-                                                                    const std::string& recorded) {
-    std::vector<std::pair<std::string, std::string>> out;  // base, extension (Windows-1251)
+// carry their converted names, so that one restore still gives every name back. A file that
+// is no name database at all carries nothing. False, after telling the user, when the
+// database cannot be carried over whole: it cannot be read, it was written for another
+// folder, or some of its records cannot be read even with its table's length repaired.
+// Replacing it then would lose names, so it stays and nothing is renamed.
+bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
+                        const std::string& recorded,
+                        std::vector<std::pair<std::string, std::string>>& out, Prompter& prompter) {
+    out.clear();  // base, extension (Windows-1251)
+    const Folder& folder = *loaded.folder;
+    auto refuse = [&](const std::string& why) {
+        prompter.tell(why + '\r' + Tr(texts::DatabaseNotReplaced), MessageKind::Error);
+        return false;
+    };
     std::string file;
-    if (folder.fs().readFile(folder.handle(), name, kMaxDatabaseBytes, file) != 0) {
-        return out;
+    const SysError readError = folder.fs().readFile(folder.handle(), name, kMaxDatabaseBytes, file);
+    if (readError == ENOENT || readError == EFBIG) {
+        return true;  // gone meanwhile, or far larger than any database
+    }
+    if (readError != 0) {
+        return refuse(FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}));
     }
     DatabaseHead head;
-    if (ReadDatabaseHead(file, head) != DatabaseReadStatus::Ok ||
-        !SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
-        return out;
+    const DatabaseReadStatus status = ReadDatabaseHead(file, head);
+    if (status == DatabaseReadStatus::BadHeader) {
+        return true;
+    }
+    if (status == DatabaseReadStatus::FolderCutShort) {
+        return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
+    }
+    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
+        return refuse(
+            FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}));
+    }
+    // As a restore reads it: a damaged length byte of the extension table is repaired when
+    // exactly one other length reads cleanly.
+    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
+        DatabaseHead candidate = head;
+        if (status == DatabaseReadStatus::TableCutShort) {
+            candidate.extensions.clear();
+        }
+        if (!RepairTableLength(file, candidate)) {
+            return refuse(FormatText(Tr(status == DatabaseReadStatus::TableCutShort
+                                            ? texts::DatabaseCutShort
+                                            : texts::DatabaseRecordsDamaged),
+                                     {name}));
+        }
+        head = std::move(candidate);
     }
     std::string base;
     std::string current;
+    // Each file's record once, however often the database repeats it: the first, which a
+    // restore would take.
+    NameSet kept;
     RecordDamage damage;
     ForEachDatabaseRecord(
         file, head.recordsStart, damage, [&](std::string_view scrambled, std::uint8_t number) {
@@ -80,13 +118,17 @@ std::vector<std::pair<std::string, std::string>> ReadStillConverted(const Folder
                 current += '.';
                 current += Cp1251ToUtf8(extension);
             }
-            FileStatus status;
-            if (IsPlainFileName(current) &&
-                folder.fs().status(folder.handle(), current, status) == 0 && status.exists) {
+            if (!IsPlainFileName(current) || kept.find(current) != NameSet::State::Absent) {
+                return;
+            }
+            FileStatus fileStatus;
+            if (folder.fs().status(folder.handle(), current, fileStatus) == 0 &&
+                fileStatus.exists) {
+                kept.set(current, NameSet::State::Present);
                 out.emplace_back(base, extension);
             }
         });
-    return out;
+    return true;
 }
 
 // Works out the database's head; false (after telling the user) when it cannot hold it.
@@ -336,8 +378,10 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
                              replacing)) {
             return summary;
         }
-        const auto carried = replacing ? ReadStillConverted(folder, databaseName, recorded)
-                                       : std::vector<std::pair<std::string, std::string>>();
+        std::vector<std::pair<std::string, std::string>> carried;
+        if (replacing && !ReadStillConverted(loaded, databaseName, recorded, carried, prompter)) {
+            return summary;
+        }
         if (!LayOutDatabase(recorded, plan, carried, layout, prompter)) {
             return summary;
         }
@@ -375,12 +419,15 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             return summary;
         }
         // The database's own name must outlast a power cut before any file changes; when it
-        // cannot, no file is renamed.
+        // cannot, no file is renamed. The database is in place by now: the run stopped, it
+        // was not refused.
         if (const SysError error = fs.syncFolder(folder.handle()); error != 0) {
             database.reset();
             prompter.tell(
                 FormatText(Tr(texts::DatabaseCreateFailed), {databaseName, SystemErrorText(error)}),
                 MessageKind::Error);
+            summary.status = RunStatus::Stopped;
+            summary.databaseSyncFailed = true;
             return summary;
         }
     }

@@ -274,17 +274,34 @@ void DeleteOutputs(const Folder& folder, const Plan& plan, const std::string& da
                    std::vector<std::string>& told) {
     FileSystem& fs = folder.fs();
     std::string bytes;
-    if (fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes) == 0 &&
-        bytes.size() == plan.database().size && ContentHash(bytes) == plan.database().contentHash) {
+    const SysError databaseReadError =
+        fs.readFile(folder.handle(), databaseName, kMaxDatabaseBytes, bytes);
+    if (databaseReadError == 0 && bytes.size() == plan.database().size &&
+        ContentHash(bytes) == plan.database().contentHash) {
         const SysError error = fs.removeFile(folder.handle(), databaseName);
         summary.databaseDeleted = error == 0;
+        if (error != 0) {
+            told.push_back(
+                FormatText(Tr(texts::OutputNotDeleted), {databaseName, SystemErrorText(error)}));
+        }
+    } else if (databaseReadError == 0 || databaseReadError == EFBIG) {
+        told.push_back(FormatText(Tr(texts::DatabaseChangedKept), {databaseName}));
+    } else if (databaseReadError != ENOENT) {
+        told.push_back(FormatText(Tr(texts::OutputNotDeleted),
+                                  {databaseName, SystemErrorText(databaseReadError)}));
     }
     bytes.clear();
     FileStatus reportStatus;
     if (fs.status(folder.handle(), reportName, reportStatus) == 0 && reportStatus.exists) {
         const SysError readError = fs.readFile(folder.handle(), reportName, kMaxReportBytes, bytes);
         if (readError == 0 && ReportBelongsTo(bytes, folder, plan)) {
-            summary.reportDeleted = fs.removeFile(folder.handle(), reportName) == 0;
+            const SysError error = fs.removeFile(folder.handle(), reportName);
+            summary.reportDeleted = error == 0;
+            if (error != 0) {
+                summary.reportKept = true;
+                told.push_back(
+                    FormatText(Tr(texts::OutputNotDeleted), {reportName, SystemErrorText(error)}));
+            }
         } else if (readError != 0 && readError != EFBIG) {
             summary.reportKept = true;
             told.push_back(

@@ -100,6 +100,17 @@ const TextPair ReasonDatabaseStopped = {"not renamed: the name database could no
 
 const TextPair DatabaseUnreadable = {"The name database «%s» could not be read:\r%s",
                                      "Не удалось прочитать базу данных имен «%s»:\r%s"};
+const TextPair DatabaseRecordsDamaged = {
+    "%s\rThe name database is damaged: some records could not be read.",
+    "%s\rБаза данных имен повреждена: часть записей прочитать не удалось."};
+const TextPair DatabaseNotReplaced = {
+    "It was not replaced, and nothing was renamed.\rRestore its names first, or move it away.",
+    "Она не заменена, ничего не переименовано.\rСначала восстановите имена из нее или "
+    "переместите ее."};
+const TextPair OutputNotDeleted = {"«%s» could not be deleted:\r%s",
+                                   "Не удалось удалить «%s»:\r%s"};
+const TextPair DatabaseChangedKept = {"«%s» was kept: it changed after it was loaded.",
+                                      "«%s» оставлен: он изменился после загрузки."};
 const TextPair ReportUnreadable = {"«%s» was kept: it could not be read:\r%s",
                                    "«%s» оставлен: его не удалось прочитать:\r%s"};
 const TextPair RestoreSyncFailed = {

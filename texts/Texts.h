@@ -37,6 +37,10 @@ extern const TextPair OutputChanged;          // %s = file name
 extern const TextPair ReportAppeared;         // %s = file name
 extern const TextPair ReportNotOurs;          // %s = file name
 extern const TextPair DatabaseUnreadable;     // %s = file name, %s = reason
+extern const TextPair DatabaseRecordsDamaged;  // %s = file name
+extern const TextPair DatabaseNotReplaced;
+extern const TextPair OutputNotDeleted;        // %s = file name, %s = reason
+extern const TextPair DatabaseChangedKept;     // %s = file name
 extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
 extern const TextPair RestoreSyncFailed;      // %s = reason
 

@@ -454,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"DatabaseHead", 1, RunStatus::Refused, 0, false, false,
                  "The name database «Orvanta.vesk» could not be created:\rInput/output error\r"
                  "Nothing was renamed."},
-        SyncCase{"Folder", 2, RunStatus::Refused, 0, false, false,
+        // The new database is in place by then: the run stopped rather than was refused.
+        SyncCase{"Folder", 2, RunStatus::Stopped, 0, true, false,
                  "The name database «Orvanta.vesk» could not be created:\rInput/output error\r"
                  "Nothing was renamed."},
         SyncCase{"Records", 3, RunStatus::Completed, 2, true, false,

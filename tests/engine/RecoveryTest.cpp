@@ -70,6 +70,9 @@ struct DamageCase {
     std::function<void(std::string&)> damage;
     std::size_t restored;  // of the five
     bool damaged;          // the reader can tell (else the unreadable part fails as entries)
+    // A conversion can replace the database with one that carries every record a restore
+    // could use; else the database stays and nothing is renamed.
+    bool replaceable;
 };
 
 class DamagedDatabase : public Recovery, public ::testing::WithParamInterface<DamageCase> {};
@@ -102,25 +105,59 @@ TEST_P(DamagedDatabase, RestoresWhatCanBeReadAndKeepsTheDatabase) {
     EXPECT_EQ(CountTold(prompter, "The name database is damaged"), GetParam().damaged ? 1 : 0);
 }
 
+// A conversion that would replace the damaged database hands every readable record on, or,
+// when it cannot read them all, leaves the database as it is and renames nothing.
+TEST_P(DamagedDatabase, ConversionReplacesItOnlyWithEveryRecordHandedOn) {
+    convertAll();
+    std::string db = folder.read("Orvanta.vesk");
+    GetParam().damage(db);
+    folder.write("Orvanta.vesk", db);
+    folder.write("Новый.txt", "contents of Новый.txt");
+
+    options.report = false;
+    ASSERT_FALSE(loadFolder());
+    prompter.messages.clear();
+    prompter.answers = {true};  // replace the database
+    const RunSummary summary = convert();
+    if (!GetParam().replaceable) {
+        EXPECT_EQ(summary.status, RunStatus::Refused);
+        EXPECT_EQ(summary.renamed, 0u);
+        EXPECT_EQ(folder.read("Orvanta.vesk"), db);
+        EXPECT_TRUE(folder.exists("Новый.txt"));
+        EXPECT_EQ(CountTold(prompter, "The name database is damaged: some records could not be "
+                                      "read.\rIt was not replaced, and nothing was renamed."),
+                  1);
+        return;
+    }
+    ASSERT_TRUE(summary.clean());
+    EXPECT_EQ(summary.renamed, 1u);
+    const RunSummary restored = loadAndRestore();
+    EXPECT_EQ(restored.renamed, 6u);
+    EXPECT_EQ(back(), 5u);
+    EXPECT_EQ(folder.read("Новый.txt"), "contents of Новый.txt");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedDatabase,
     ::testing::Values(
-        DamageCase{"LastRecordCutShort", [](std::string& db) { db.pop_back(); }, 4, true},
-        DamageCase{"LoneByteAtTheEnd", [](std::string& db) { db += '\x05'; }, 5, true},
+        DamageCase{"LastRecordCutShort", [](std::string& db) { db.pop_back(); }, 4, true, false},
+        DamageCase{"LoneByteAtTheEnd", [](std::string& db) { db += '\x05'; }, 5, true, false},
         DamageCase{"ZerosAfterTheEnd", [](std::string& db) { db.append(10u << 20, '\0'); }, 5,
-                   true},
-        DamageCase{"ZerosAndACutRecord", [](std::string& db) { db.append(1001, '\0'); }, 5, true},
+                   true, false},
+        DamageCase{"ZerosAndACutRecord", [](std::string& db) { db.append(1001, '\0'); }, 5, true,
+                   false},
         DamageCase{"GarbageTail", [](std::string& db) { db += std::string("\x09\x01garb", 7); }, 5,
-                   true},
-        // A tail that reads as a record of an extension the table does not hold.
+                   true, false},
+        // A tail that reads as a record of an extension the table does not hold: a restore
+        // shows it as a name it cannot give back; a conversion does not drop it.
         DamageCase{"RecordOfNoExtension",
                    [](std::string& db) { db += EncodeNameRecord("\xD9\xF3\xEA\xE0", 77); }, 5,
-                   false},
+                   false, false},
         // The table's length byte off by one puts every record out of step; the one length
         // under which the table is text and every record reads cleanly brings them back.
-        DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 5, true},
-        DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 5, true},
-        DamageCase{"TableLengthByteZero", [](std::string& db) { db[8] = 0; }, 5, true}),
+        DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 5, true, true},
+        DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 5, true, true},
+        DamageCase{"TableLengthByteZero", [](std::string& db) { db[8] = 0; }, 5, true, true}),
     [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------
@@ -276,20 +313,65 @@ TEST_F(CarriedRecords, OnlyRecordsOfConvertedNamesStillThereAreKept) {
                                                         "Отчёт.DOC", "Щука.txt"}));
 }
 
-// A database written for another folder records nothing of this one.
-TEST_F(CarriedRecords, DatabaseOfAnotherFolderIsNotHandedOn) {
+// A database that cannot be handed on whole is never replaced: written for another folder
+// (a copy of a converted folder, say), its records are the only ones of the names it holds.
+// It stays, nothing is renamed, and the user is told why.
+TEST_F(CarriedRecords, DatabaseThatCannotBeHandedOnStays) {
     TempFolder other;
     folder.write("Wuka.txt", "a Latin name of its own");
     folder.write("Жук.doc");
-    folder.write("Orvanta.vesk", BuildDatabase(other.path(), {"txt"}, {{"Щука", 1}}));
+    const std::string foreign = BuildDatabase(other.path(), {"txt"}, {{"Щука", 1}});
+    folder.write("Orvanta.vesk", foreign);
+    ASSERT_FALSE(loadFolder());
+    prompter.answers = {true};
+    EXPECT_EQ(convert().status, RunStatus::Refused);
+    EXPECT_EQ(folder.read("Orvanta.vesk"), foreign);
+    EXPECT_TRUE(folder.exists("Жук.doc"));
+    EXPECT_EQ(prompter.told(),
+              std::vector<std::string>{"Orvanta.vesk\rThis name database was written for another "
+                                       "folder:\r" +
+                                       other.path() +
+                                       "\rIt was not replaced, and nothing was renamed.\rRestore "
+                                       "its names first, or move it away."});
+
+    // One that cannot be read at all stays as well.
+    const std::string own = BuildDatabase(folder.path(), {"txt"}, {{"Щука", 1}});
+    folder.write("Orvanta.vesk", own);
+    ASSERT_FALSE(loadFolder());
+    prompter.messages.clear();
+    prompter.answers = {true};
+    fs.failAt(Kind::Read, 1, EIO, true);
+    EXPECT_EQ(convert().status, RunStatus::Refused);
+    fs.failAt(Kind::None, 0);
+    EXPECT_EQ(folder.read("Orvanta.vesk"), own);
+    EXPECT_TRUE(folder.exists("Жук.doc"));
+    EXPECT_EQ(CountTold(prompter, "could not be read:\rInput/output error\rIt was not replaced"),
+              1);
+
+    // A file of the database's name that is no database is replaced once the user agrees.
+    folder.write("Orvanta.vesk", "notes of my own");
     ASSERT_FALSE(loadFolder());
     prompter.answers = {true};
     EXPECT_TRUE(convert().clean());
+    EXPECT_TRUE(folder.exists("Zhuk.doc"));
+}
+
+// A database that names one file many times hands its record on once: what a restore would
+// take, and no more memory than the folder's files need.
+TEST_F(CarriedRecords, RepeatedRecordsAreHandedOnOnce) {
+    folder.write("Wuka.txt", "contents of Щука.txt");
+    folder.write("Жук.doc");
+    std::vector<std::pair<std::string, int>> records(5000, {"Щука", 1});
+    records.emplace_back("Gone", 1);  // its file is not there
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path(), {"txt"}, records));
+    ASSERT_FALSE(loadFolder());
+    prompter.answers = {true};
+    ASSERT_TRUE(convert().clean());
     DatabaseContents contents;
     ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
-    EXPECT_EQ(contents.folder, folder.path());
-    ASSERT_EQ(contents.records.size(), 1u);
-    EXPECT_EQ(Cp1251ToUtf8(contents.records[0].formerBase), "Жук");
+    ASSERT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(Cp1251ToUtf8(contents.records[0].formerBase), "Щука");
+    EXPECT_EQ(Cp1251ToUtf8(contents.records[1].formerBase), "Жук");
 }
 
 // The records handed on count towards the limits of the database: the extensions of both
@@ -321,6 +403,41 @@ TEST_F(CarriedRecords, LimitsOfTheDatabaseStillApply) {
     ASSERT_EQ(::unlink((folder.path() + "Orvanta.vesk").c_str()), 0);
     ASSERT_FALSE(loadFolder());
     EXPECT_TRUE(convert().clean());
+}
+
+// Every name came back, but an output to delete stayed: the user is told which and why.
+TEST_F(Recovery, OutputsLeftAfterACompleteRestoreAreTold) {
+    struct Case {
+        const char* label;
+        std::function<void()> meanwhile;  // between the load and the run
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases = {
+        {"database cannot be deleted",
+         [this] { fs.failAt(Kind::Remove, 1, EPERM); },
+         {"«Orvanta.vesk» could not be deleted:\rOperation not permitted"}},
+        {"report cannot be deleted",
+         [this] { fs.failAt(Kind::Remove, 2, EPERM); },
+         {"«Orvanta.rtf» could not be deleted:\rOperation not permitted"}},
+        {"database changed after the load",
+         [this] { folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + "x"); },
+         {"«Orvanta.vesk» was kept: it changed after it was loaded."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const std::string& name : folder.names()) {
+            ASSERT_EQ(::unlink((folder.path() + name).c_str()), 0);
+        }
+        convertAll();
+        ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+        prompter.messages.clear();
+        c.meanwhile();
+        const RunSummary summary = restore();
+        fs.failAt(Kind::None, 0);
+        EXPECT_EQ(summary.renamed, 5u);
+        EXPECT_EQ(back(), 5u);
+        EXPECT_EQ(prompter.told(), c.told);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
