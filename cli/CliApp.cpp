@@ -93,7 +93,9 @@ struct Terminal {
     Terminal(const Arguments& a, const CliStreams& streams)
         : prompter(a.yes, streams.interactive, streams.input, streams.errors),
           progress(streams.showProgress),
-          context{prompter, progress} {}
+          context{prompter, progress} {
+        prompter.setBeforeWriting([this] { progress.clearLine(); });
+    }
 
     TerminalPrompter prompter;
     TerminalProgress progress;
@@ -185,7 +187,8 @@ int ConvertTree(const Arguments& a, bool run, FileSystem& fs, const CliStreams& 
         Say(streams.errors,
             std::string(Tr(texts::RenameFailed)) + "   (" + std::to_string(tree.failed) + ")");
     }
-    return CheckOutput(totals.exitStatus, run && tree.renamed > 0, streams);
+    // A folder that ran wrote its database, even with nothing renamed.
+    return CheckOutput(totals.exitStatus, run && (tree.renamed > 0 || tree.ran > 0), streams);
 }
 
 int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& streams) {
@@ -228,25 +231,27 @@ int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& stre
         Say(streams.errors, std::string(Tr(texts::RenameFailed)) + "   (" +
                                 std::to_string(totals.run.failed) + ")");
     }
-    return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
+    // Past the refusals, the run wrote its database or report, when on, or renamed.
+    const bool changed = totals.run.renamed > 0 || options.backup || options.report;
+    return CheckOutput(totals.exitStatus, changed, streams);
 }
 
 // Says which outputs a restore deleted, and that the database stayed when not every name
-// came back; folder is a tree's path below its top.
+// came back; folder is a tree's path below its top. The names are escaped as in the name
+// lines, once.
 void SayOutputs(const Arguments& a, const RunSummary& run, const std::string& folder,
                 const std::string& database, const RunContext& context, const CliStreams& streams) {
     const std::string report = folder + context.reportName();
     const std::string ownDatabase = folder + context.databaseName();
+    auto line = [&](const std::string& text) { std::fprintf(streams.output, "%s\n", text.c_str()); };
     if (run.databaseDeleted && run.reportDeleted) {
-        Say(streams.output,
-            FormatText(Tr(texts::cli::DeletedBoth), {EscapeName(report), EscapeName(ownDatabase)}));
+        line(FormatText(Tr(texts::cli::DeletedBoth), {EscapeName(report), EscapeName(ownDatabase)}));
     } else if (run.databaseDeleted || run.reportDeleted) {
-        Say(streams.output, FormatText(Tr(texts::cli::Deleted),
-                                       {EscapeName(run.databaseDeleted ? ownDatabase : report)}));
+        line(FormatText(Tr(texts::cli::Deleted),
+                        {EscapeName(run.databaseDeleted ? ownDatabase : report)}));
     }
     if (!a.keep && !(run.failed == 0 && !run.damaged)) {
-        Say(streams.output,
-            FormatText(Tr(texts::cli::OutputsKept), {EscapeName(folder + database)}));
+        line(FormatText(Tr(texts::cli::OutputsKept), {EscapeName(folder + database)}));
     }
 }
 
@@ -264,6 +269,8 @@ int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& str
     const LoadProblem problem = RestoreTreeAt(
         fs, a.paths[0], options, terminal.context,
         [&](TreeFolder& folder) {
+            // Each folder's lines go out whole, on lines of their own beside the bar.
+            terminal.progress.clearLine();
             printer->printEntries(folder.loaded.plan, true, folder.relative);
             if (!folder.problem.empty()) {
                 printer->printFolderRefused(folder.relative, folder.problem);
@@ -272,6 +279,7 @@ int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& str
                 SayOutputs(a, folder.summary, folder.relative, folder.loaded.plan.database().name,
                            terminal.context, streams);
             }
+            std::fflush(streams.output);
         },
         tree, &terminal.progress);
     if (problem) {
@@ -291,7 +299,8 @@ int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& str
     totals.foldersRun = tree.ran;
     totals.exitStatus = tree.clean() ? kExitDone : kExitSomeFailed;
     printer->printSummary(totals);
-    return CheckOutput(totals.exitStatus, tree.renamed > 0, streams);
+    const bool changed = tree.renamed > 0 || tree.databasesDeleted > 0 || tree.reportsDeleted > 0;
+    return CheckOutput(totals.exitStatus, changed, streams);
 }
 
 int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
@@ -324,7 +333,9 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
     if (!a.json) {
         SayOutputs(a, totals.run, {}, loaded.plan.database().name, terminal.context, streams);
     }
-    return CheckOutput(totals.exitStatus, totals.run.renamed > 0, streams);
+    const bool changed =
+        totals.run.renamed > 0 || totals.run.databaseDeleted || totals.run.reportDeleted;
+    return CheckOutput(totals.exitStatus, changed, streams);
 }
 
 }  // namespace
@@ -336,11 +347,11 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
     }
     if (a.help) {
         std::fputs(Tr(texts::cli::Usage), streams.output);
-        return kExitDone;
+        return CheckOutput(kExitDone, false, streams);
     }
     if (a.version) {
         std::fprintf(streams.output, "orvanta-cli %s\n", version::Full);
-        return kExitDone;
+        return CheckOutput(kExitDone, false, streams);
     }
     if (a.command.empty()) {
         Say(streams.errors, Tr(texts::cli::MissingCommand));

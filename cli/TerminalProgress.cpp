@@ -46,9 +46,17 @@ void TerminalProgress::entryStarted(std::size_t) {
 }
 
 void TerminalProgress::passFinished(Pass) {
-    if (m_enabled && !m_tree) {
+    if (!m_tree) {
+        clearLine();
+    }
+}
+
+void TerminalProgress::clearLine() {
+    if (m_enabled && m_drawn) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
+        m_drawn = false;
+        m_lastDraw = {};
     }
 }
 
@@ -76,10 +84,7 @@ void TerminalProgress::treeFinished(Pass) {
     m_tree = false;
     m_treeFolders = 0;
     m_treeEntries = 0;
-    if (m_enabled) {
-        std::fputs("\r\033[K", stderr);
-        std::fflush(stderr);
-    }
+    clearLine();
 }
 
 void TerminalProgress::draw() {
@@ -100,6 +105,7 @@ void TerminalProgress::draw() {
     std::fprintf(stderr, "\r%s [%s] %3d%% %zu/%zu%s\033[K", m_title.c_str(), bar.c_str(), percent,
                  shown, m_total, folders.c_str());
     std::fflush(stderr);
+    m_drawn = true;
 }
 
 }  // namespace orvanta::cli

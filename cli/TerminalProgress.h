@@ -24,6 +24,10 @@ public:
     void folderStarted(std::size_t number, const std::string& relative) override;
     void treeFinished(Pass pass) override;
 
+    // Takes the bar off its line, so that whatever is written next (a message, a question, a
+    // folder's names) starts on a line of its own; the next step draws the bar again.
+    void clearLine();
+
 private:
     void draw();
 
@@ -37,6 +41,7 @@ private:
     std::size_t m_treeFolders = 0;
     std::size_t m_treeEntries = 0;
     std::size_t m_folder = 0;
+    bool m_drawn = false;  // the bar stands on the terminal's last line
 };
 
 }  // namespace orvanta::cli

@@ -32,11 +32,13 @@ TerminalPrompter::TerminalPrompter(bool assumeYes, bool interactive, std::FILE* 
     : m_assumeYes(assumeYes), m_interactive(interactive), m_input(input), m_output(output) {}
 
 void TerminalPrompter::tell(std::string_view text, MessageKind) {
+    BeforeWriting();
     std::fprintf(m_output, "%s\n", TerminalText(text).c_str());
     std::fflush(m_output);
 }
 
 bool TerminalPrompter::ask(std::string_view text) {
+    BeforeWriting();
     const std::string shown = TerminalText(text);
     if (m_assumeYes || !m_interactive) {
         std::fprintf(m_output, "%s %s\n", shown.c_str(),
@@ -51,6 +53,12 @@ bool TerminalPrompter::ask(std::string_view text) {
     bool yes = false;
     if (std::fgets(line, sizeof line, m_input) != nullptr) {
         const std::string answer(line);
+        // The rest of a long line belongs to this answer, not to the next question.
+        if (answer.find('\n') == std::string::npos) {
+            int c = 0;
+            while ((c = std::fgetc(m_input)) != EOF && c != '\n') {
+            }
+        }
         // "y", "yes", "д", "да" in either case.
         yes = answer[0] == 'y' || answer[0] == 'Y' || answer.rfind("д", 0) == 0 ||
               answer.rfind("Д", 0) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "engine/Prompter.h"
 
@@ -19,13 +20,24 @@ public:
 
     // Whether a question was answered no.
     bool declined() const { return m_declined; }
+    // Runs before each message or question is written (a progress bar takes itself away).
+    void setBeforeWriting(std::function<void()> beforeWriting) {
+        m_beforeWriting = std::move(beforeWriting);
+    }
 
 private:
+    void BeforeWriting() {
+        if (m_beforeWriting) {
+            m_beforeWriting();
+        }
+    }
+
     bool m_assumeYes;
     bool m_interactive;
     std::FILE* m_input;
     std::FILE* m_output;
     bool m_declined = false;
+    std::function<void()> m_beforeWriting;
 };
 
 // A table text for the terminal: CR line breaks become newlines; other control characters

@@ -9,6 +9,7 @@
 
 #include "cli/CliApp.h"
 #include "cli/Escape.h"
+#include "cli/TerminalPrompter.h"
 #include "platform/PosixFileSystem.h"
 #include "support/CliRunner.h"
 #include "support/FaultyFileSystem.h"
@@ -204,6 +205,22 @@ TEST_F(Cli, ControlCharactersInNamesAreEscaped) {
     EXPECT_EQ(lines, 7u);  // six files and the summary
 }
 
+// An answer longer than the prompter reads at once answers one question: what is left of
+// its line never answers the next.
+TEST(CliPrompter, ALongAnswerAnswersOneQuestion) {
+    const std::string typed = std::string(200, 'n') + "yes\nyes\n";
+    std::FILE* input = ::fmemopen(const_cast<char*>(typed.data()), typed.size(), "r");
+    ASSERT_NE(input, nullptr);
+    std::FILE* output = std::tmpfile();
+    ASSERT_NE(output, nullptr);
+    cli::TerminalPrompter prompter(false, true, input, output);
+    EXPECT_FALSE(prompter.ask("First?"));
+    EXPECT_TRUE(prompter.ask("Second?"));
+    EXPECT_FALSE(prompter.ask("Third?"));  // no input left
+    std::fclose(input);
+    std::fclose(output);
+}
+
 TEST(CliEscape, NamesAreEscapedReversibly) {
     struct Case {
         const char* name;
@@ -375,8 +392,22 @@ int RunWithOutputTo(const std::vector<std::string>& args, const char* output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Output that cannot be written fails the command: 2 when nothing changed, 1 when something
+// did (a rename, a database written or deleted), never 0.
 TEST_F(Cli, OutputThatCannotBeWrittenIsAFailure) {
+    EXPECT_EQ(RunWithOutputTo({"--help"}, "/dev/full"), 2);
+    EXPECT_EQ(RunWithOutputTo({"--version"}, "/dev/full"), 2);
     EXPECT_EQ(RunWithOutputTo({"preview", folder.path()}, "/dev/full"), 2);
+    EXPECT_EQ(RunWithOutputTo({"convert", folder.path()}, "/dev/full"), 1);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
+    // Every name back by hand: nothing is renamed, but the database is deleted.
+    ASSERT_EQ(::rename((folder.path() + "Wuka.txt").c_str(), (folder.path() + "Щука.txt").c_str()),
+              0);
+    ASSERT_EQ(::rename((folder.path() + "Otchjot.DOC").c_str(),
+                       (folder.path() + "Отчёт.DOC").c_str()),
+              0);
+    EXPECT_EQ(RunWithOutputTo({"restore", folder.path() + "Orvanta.vesk"}, "/dev/full"), 1);
+    EXPECT_FALSE(folder.exists("Orvanta.vesk"));
     EXPECT_EQ(RunWithOutputTo({"convert", "--no-backup", folder.path()}, "/dev/full"), 1);
     EXPECT_TRUE(folder.exists("Wuka.txt"));
 }

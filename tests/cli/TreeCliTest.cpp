@@ -129,6 +129,19 @@ TEST_F(CliTree, FolderPathsAreEscapedLikeNames) {
         << run.out;
 }
 
+// The lines that say which outputs a restore deleted escape a folder's path once, as the
+// name lines do, so that it reads back to the same path.
+TEST_F(CliTree, DeletedOutputsAreEscapedLikeNames) {
+    top.makeFolder("a\\b");
+    top.write("a\\b/Щ.txt");
+    ASSERT_EQ(Invoke({"convert", "-r", top.path()}).code, 0);
+    const CliRun run = Invoke({"restore", "-r", top.path()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("a\\\\b/W.txt\ta\\\\b/Щ.txt\trenamed\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Deleted a\\\\b/Orvanta.vesk.\n"), std::string::npos) << run.out;
+}
+
 TEST_F(CliTree, ReportIsWrittenPerFolder) {
     CliRun run = Invoke({"convert", "-r", "--report", top.path()});
     EXPECT_EQ(run.code, 0) << run.err;
