@@ -358,6 +358,19 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
         std::fputs(Tr(texts::cli::Usage), streams.errors);
         return kExitRefused;
     }
+    // An option the command would quietly ignore is refused: it was meant for something.
+    const char* notFor = nullptr;
+    if ((a.command == "preview" || a.command == "convert") && a.keep) {
+        notFor = "--keep";
+    } else if (a.command == "restore" && a.report) {
+        notFor = "--report";
+    } else if (a.command == "restore" && !a.backup) {
+        notFor = "--no-backup";
+    }
+    if (notFor != nullptr) {
+        Say(streams.errors, FormatText(Tr(texts::cli::OptionNotFor), {notFor, a.command}));
+        return kExitRefused;
+    }
     if (a.command == "preview") {
         return Convert(a, false, fs, streams);
     }

@@ -57,6 +57,8 @@ const TextPair Usage = {
     "Код выхода: 0 все сделано, 1 часть файлов (или папок дерева) не обработана, 2 неверный\n"
     "вызов или отказ.\n"};
 const TextPair UnknownOption = {"Unknown option: %s", "Неизвестный параметр: %s"};
+const TextPair OptionNotFor = {"The option %s does not apply to %s.",
+                               "Параметр %s не относится к команде %s."};
 const TextPair MissingCommand = {"No command given.", "Не указана команда."};
 const TextPair UnknownCommand = {"Unknown command: %s", "Неизвестная команда: %s"};
 const TextPair OneDatabase = {"Give exactly one name database.",

@@ -8,6 +8,7 @@ namespace orvanta::texts::cli {
 
 extern const TextPair Usage;
 extern const TextPair UnknownOption;  // %s = option
+extern const TextPair OptionNotFor;   // %s = option, %s = command
 extern const TextPair MissingCommand;
 extern const TextPair UnknownCommand;  // %s = command
 extern const TextPair OneDatabase;

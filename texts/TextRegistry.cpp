@@ -84,6 +84,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             // texts/CliTexts.h: orvanta-cli.
             TEXT(cli::Usage, Terminal),
             TEXT(cli::UnknownOption, Message),
+            TEXT(cli::OptionNotFor, Message),
             TEXT(cli::MissingCommand, Message),
             TEXT(cli::UnknownCommand, Message),
             TEXT(MissingPaths, Message),

@@ -101,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"convert", "@file", "/etc/hostname"},
                   2,
                   "The files must all lie in one folder."},
-        UsageCase{"RestoreNeedsOneDatabase", {"restore"}, 2, "Give exactly one name database."}),
+        UsageCase{"RestoreNeedsOneDatabase", {"restore"}, 2, "Give exactly one name database."},
+        // Options a command would ignore.
+        UsageCase{"KeepWithConvert", {"convert", "--keep", "@"}, 2,
+                  "The option --keep does not apply to convert."},
+        UsageCase{"ReportWithRestore", {"restore", "--report", "@"}, 2,
+                  "The option --report does not apply to restore."},
+        UsageCase{"NoBackupWithRestore", {"restore", "--no-backup", "@"}, 2,
+                  "The option --no-backup does not apply to restore."}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Cli, ExistingDatabaseIsReplacedOnlyWithYes) {
