@@ -286,6 +286,9 @@ int RestoreTreeCommand(const Arguments& a, FileSystem& fs, const CliStreams& str
         Say(streams.errors, problem.message());
         return kExitRefused;
     }
+    if (tree.status == RunStatus::Refused) {
+        return kExitRefused;  // another run holds the tree; told
+    }
     // A tree without a single database is most likely not the tree meant.
     if (tree.ran == 0 && tree.refused == 0) {
         Say(streams.errors, FormatText(Tr(texts::cli::TreeNoDatabase),

@@ -85,20 +85,14 @@ bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
         return refuse(
             FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}));
     }
-    // As a restore reads it: a damaged length byte of the extension table is repaired when
-    // exactly one other length reads cleanly.
-    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
-        DatabaseHead candidate = head;
-        if (status == DatabaseReadStatus::TableCutShort) {
-            candidate.extensions.clear();
-        }
-        if (!RepairTableLength(file, candidate)) {
-            return refuse(FormatText(Tr(status == DatabaseReadStatus::TableCutShort
-                                            ? texts::DatabaseCutShort
-                                            : texts::DatabaseRecordsDamaged),
-                                     {name}));
-        }
-        head = std::move(candidate);
+    // As a restore reads it, with a damaged length of the extension table repaired; any
+    // other damage stops the run.
+    bool repaired = false;
+    if (!ReadHeadAsRestoreDoes(file, status, head, repaired)) {
+        return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
+    }
+    if (!repaired && !RecordsReadCleanly(file, head)) {
+        return refuse(FormatText(Tr(texts::DatabaseRecordsDamaged), {name}));
     }
     std::string base;
     std::string current;

@@ -55,9 +55,11 @@ namespace orvanta {
 // Holds a folder's run lock for a scope.
 class FolderLock {
 public:
-    explicit FolderLock(Folder& folder) : m_folder(folder), m_error(folder.lock()) {}
+    // A lock held already (a tree's top, held for the whole tree) stays held at the end.
+    explicit FolderLock(Folder& folder)
+        : m_folder(folder), m_heldBefore(folder.locked()), m_error(folder.lock()) {}
     ~FolderLock() {
-        if (m_error == 0) {
+        if (m_error == 0 && !m_heldBefore) {
             m_folder.unlock();
         }
     }
@@ -68,6 +70,7 @@ public:
 
 private:
     Folder& m_folder;
+    bool m_heldBefore;
     SysError m_error;
 };
 

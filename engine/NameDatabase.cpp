@@ -203,6 +203,22 @@ bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
     return true;
 }
 
+bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
+                           bool& repaired) {
+    repaired = false;
+    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
+        DatabaseHead candidate = head;
+        if (status == DatabaseReadStatus::TableCutShort) {
+            candidate.extensions.clear();
+        }
+        repaired = RepairTableLength(file, candidate);
+        if (repaired) {
+            head = std::move(candidate);
+        }
+    }
+    return status != DatabaseReadStatus::TableCutShort || repaired;
+}
+
 bool RepairTableLength(std::string_view file, DatabaseHead& head) {
     const std::size_t tableStart = kDatabaseHeaderSize + head.header.folderLength;
     if (file.size() < tableStart) {

@@ -95,6 +95,14 @@ bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head);
 // looks for the one other length under which the table is text and the records read cleanly
 // to the end. False when there is none, or more than one (nothing is guessed then).
 bool RepairTableLength(std::string_view file, DatabaseHead& head);
+
+// The head as a restore reads it, from what ReadDatabaseHead found (Ok or TableCutShort):
+// when the records do not read cleanly, the extension table's length is repaired if exactly
+// one other length reads cleanly. False when the table is cut short and no length repairs
+// it; repaired tells whether a length was repaired. Whoever judges a database by its records
+// reads it this way, so that every reader sees the records a restore would see.
+bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
+                           bool& repaired);
 template <typename Visit>
 void ForEachDatabaseRecord(std::string_view file, std::size_t start, RecordDamage& damage,
                            Visit&& visit) {

@@ -170,17 +170,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     // A damaged length byte of the extension table puts every record out of step; when one
     // other length makes the table and every record read cleanly, that is the table.
     bool repaired = false;
-    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
-        DatabaseHead candidate = head;
-        if (status == DatabaseReadStatus::TableCutShort) {
-            candidate.extensions.clear();
-        }
-        repaired = RepairTableLength(file, candidate);
-        if (repaired) {
-            head = std::move(candidate);
-        }
-    }
-    if (status == DatabaseReadStatus::TableCutShort && !repaired) {
+    if (!ReadHeadAsRestoreDoes(file, status, head, repaired)) {
         prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
         return DatabaseLoadStatus::CutShort;
     }

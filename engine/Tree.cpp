@@ -144,9 +144,13 @@ DatabaseLook LookAtDatabase(const Folder& folder, const std::string& name,
         return look;
     }
     look.names = Cp1251ToUtf8(head.folder);
-    // A table cut short leaves its records unreadable: nothing could be handed over.
-    if (status != DatabaseReadStatus::Ok ||
-        !SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
+    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
+        return look;
+    }
+    // Its records as a restore reads them, a damaged table length repaired; a table cut short
+    // beyond repair leaves them unreadable, and nothing could be handed over.
+    bool repaired = false;
+    if (!ReadHeadAsRestoreDoes(file, status, head, repaired)) {
         return look;
     }
     look.state = TreeDatabase::Own;
@@ -522,9 +526,11 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         names.clear();
     }
     // Outputs a killed conversion left in a folder that has no database to restore.
-    if (node.state == TreeFolderState::Unchanged && !partFiles.empty() && folder->lock() == 0) {
-        RemoveLeftovers(*folder, partFiles, outputs);
-        folder->unlock();
+    if (node.state == TreeFolderState::Unchanged && !partFiles.empty()) {
+        const FolderLock lock(*folder);
+        if (lock.error() == 0) {
+            RemoveLeftovers(*folder, partFiles, outputs);
+        }
     }
     Finish(w, node);
     // Only its handle is needed below; the plans of the folders above stay small.
@@ -592,6 +598,15 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
 TreeTotals RestoreFromTop(TreeFolder top, const Options& options, RunContext& context,
                           const TreeFolderDone& done, TreeEvents* events, std::size_t maxDepth) {
     RestoreWalk w{options, context, done, events, maxDepth, {}, 0, {}};
+    // One tree run at a time: the top's lock is held from the first folder to the last (its
+    // handle lives until the walk ends).
+    {
+        FolderTurn turn(context, top.loaded.folder->path());
+        if (TellIfBusy(top.loaded.folder->lock(), *top.loaded.folder, turn.prompter)) {
+            w.totals.status = RunStatus::Refused;
+            return w.totals;
+        }
+    }
     if (events != nullptr) {
         events->treeStarted(Pass::Restore, 0, 0);
     }

@@ -142,6 +142,27 @@ TEST_F(CliTree, DeletedOutputsAreEscapedLikeNames) {
     EXPECT_NE(run.out.find("Deleted a\\\\b/Orvanta.vesk.\n"), std::string::npos) << run.out;
 }
 
+// A top database with a damaged table length reads as a restore reads it: a subfolder
+// converted again records the path the restore will give it, and every name comes back.
+TEST_F(CliTree, DamagedTableLengthAboveKeepsTheTreeRestorable) {
+    top.write("Док.doc", "doc");
+    ASSERT_EQ(Invoke({"convert", "-r", top.path()}).code, 0);
+    std::string db = top.read("Orvanta.vesk");
+    ASSERT_GT(db.size(), 9u);
+    db[8] = '\x05';
+    top.write("Orvanta.vesk", db);
+    top.write("Papka/Юла.txt", "top");
+    const CliRun again = Invoke({"convert", "-r", "--yes", top.path()});
+    EXPECT_EQ(again.code, 0) << again.err;
+
+    const CliRun restored = Invoke({"restore", "-r", top.path()});
+    EXPECT_NE(restored.out.find("Папка/Jula.txt\tПапка/Юла.txt\trenamed\n"), std::string::npos)
+        << restored.out << restored.err;
+    EXPECT_TRUE(top.exists("Папка/Юла.txt"));
+    EXPECT_TRUE(top.exists("Папка/Щука.txt"));
+    EXPECT_TRUE(top.exists("Док.doc"));
+}
+
 TEST_F(CliTree, ReportIsWrittenPerFolder) {
     CliRun run = Invoke({"convert", "-r", "--report", top.path()});
     EXPECT_EQ(run.code, 0) << run.err;

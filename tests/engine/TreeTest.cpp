@@ -574,6 +574,22 @@ TEST_F(Tree, TopHeldByAnotherRunIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(converted.status, RunStatus::Refused);
     EXPECT_NE(told().find("Another run is working in the folder"), std::string::npos);
     EXPECT_EQ(SnapshotTree(top.path()), before);
+
+    // A tree restore, too, is refused whole while another run holds the top: no folder
+    // below is restored meanwhile.
+    ASSERT_TRUE(convert().clean());
+    const TreeSnapshot convertedTree = SnapshotTree(top.path());
+    TreeTotals restored;
+    {
+        const HeldRunLock lock(top.path());
+        ASSERT_TRUE(lock.held());
+        restored = restore();
+    }
+    EXPECT_EQ(restored.status, RunStatus::Refused);
+    EXPECT_EQ(restored.renamed, 0u);
+    EXPECT_EQ(SnapshotTree(top.path()), convertedTree);
+    EXPECT_TRUE(restore().clean());
+    EXPECT_EQ(SnapshotTree(top.path()), before);
 }
 
 TEST_F(Tree, TopThatCannotBeReadIsAProblem) {
