@@ -227,6 +227,17 @@ SysError PosixFileSystem::openSubfolder(int parent, const std::string& name, int
     if (fd < 0) {
         return LastError();
     }
+#ifdef STATX_ATTR_MOUNT_ROOT
+    // A mount point is another file system's folder even when it shares the device (a bind
+    // mount): it is not this folder's subfolder.
+    struct statx stx {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &stx) == 0 &&
+        (stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+        (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+        ::close(fd);
+        return EXDEV;
+    }
+#endif
     folder = fd;
     return 0;
 }

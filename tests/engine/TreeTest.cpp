@@ -207,19 +207,33 @@ TEST_F(Tree, LinksHiddenFoldersAndOtherNamesAreNotEntered) {
     EXPECT_EQ(SnapshotTree(top.path()), before);
 }
 
-// Another file system mounted in the tree, and a folder mounted inside itself, are not
-// entered, and keep their names. Mounting needs the right to; without it there is nothing to
-// try.
-class TreeMounts : public Tree, public ::testing::WithParamInterface<bool> {};
+// Another file system mounted in the tree, a folder mounted inside itself, and a folder
+// from outside the tree mounted on the same file system are not entered, and keep their
+// names. Mounting needs the right to; without it there is nothing to try.
+enum class MountKind { OtherFileSystem, Loop, OutsideFolder };
+
+class TreeMounts : public Tree, public ::testing::WithParamInterface<MountKind> {};
 
 TEST_P(TreeMounts, MountedFoldersAreNotEntered) {
-    const bool loop = GetParam();
+    const MountKind kind = GetParam();
     top.write("Щука.txt", "pike");
     top.makeFolder("Диск");
+    TempFolder outside;
+    outside.write("Внешний.txt", "outside the tree");
     const std::string mountPoint = top.path() + "Диск";
-    const int mounted =
-        loop ? ::mount(top.path().c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr)
-             : ::mount("none", mountPoint.c_str(), "tmpfs", 0, "size=1m");
+    int mounted = -1;
+    switch (kind) {
+        case MountKind::OtherFileSystem:
+            mounted = ::mount("none", mountPoint.c_str(), "tmpfs", 0, "size=1m");
+            break;
+        case MountKind::Loop:
+            mounted = ::mount(top.path().c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr);
+            break;
+        case MountKind::OutsideFolder:
+            mounted =
+                ::mount(outside.path().c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr);
+            break;
+    }
     if (mounted != 0) {
         GTEST_SKIP() << "cannot mount here";
     }
@@ -227,19 +241,42 @@ TEST_P(TreeMounts, MountedFoldersAreNotEntered) {
         std::string path;
         ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
     } unmount{mountPoint};
-    if (!loop) {
+    if (kind == MountKind::OtherFileSystem) {
         top.write("Диск/Файл.txt", "on another file system");
     }
 
     EXPECT_TRUE(convert().clean()) << told();
     EXPECT_TRUE(top.exists("Wuka.txt"));
-    EXPECT_TRUE(top.exists(loop ? "Диск/Wuka.txt" : "Диск/Файл.txt"));
+    switch (kind) {
+        case MountKind::OtherFileSystem:
+            EXPECT_TRUE(top.exists("Диск/Файл.txt"));
+            break;
+        case MountKind::Loop:
+            EXPECT_TRUE(top.exists("Диск/Wuka.txt"));
+            break;
+        case MountKind::OutsideFolder:
+            EXPECT_TRUE(outside.exists("Внешний.txt"));
+            EXPECT_FALSE(outside.exists("Orvanta.vesk"));
+            break;
+    }
     EXPECT_TRUE(restore().clean()) << told();
     EXPECT_TRUE(top.exists("Щука.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Mounts, TreeMounts, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Loop" : "OtherFileSystem"; });
+INSTANTIATE_TEST_SUITE_P(Mounts, TreeMounts,
+                         ::testing::Values(MountKind::OtherFileSystem, MountKind::Loop,
+                                           MountKind::OutsideFolder),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case MountKind::OtherFileSystem:
+                                     return "OtherFileSystem";
+                                 case MountKind::Loop:
+                                     return "Loop";
+                                 case MountKind::OutsideFolder:
+                                     return "OutsideFolder";
+                             }
+                             return "";
+                         });
 
 struct FaultCase {
     const char* label;
