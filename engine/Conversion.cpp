@@ -3,6 +3,7 @@
 
 #include "engine/Conversion.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -23,14 +24,22 @@ namespace {
 // Far above any real database (a record per file of a folder), low enough to read at once.
 constexpr std::uint64_t kMaxDatabaseBytes = 256ull << 20;
 
-// Whether the database's extension table can hold an extension exactly.
-bool ExtensionStorable(std::string_view extension, std::string& scratch) {
-    return Utf8ToCp1251(extension, scratch) && scratch.find_first_of("\r\n") == std::string::npos;
+bool HasControlCharacter(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-// Whether the database can hold a base name exactly; encoded receives its bytes.
+// Whether the database's extension table can hold an extension exactly. A control character
+// is kept out as well: a reader takes one for a sign of damage.
+bool ExtensionStorable(std::string_view extension, std::string& scratch) {
+    return Utf8ToCp1251(extension, scratch) && !HasControlCharacter(scratch);
+}
+
+// Whether the database can hold a base name exactly; encoded receives its bytes. A name
+// with a control character is kept out, so that every database written reads cleanly.
 bool BaseStorable(std::string_view base, std::string& encoded) {
-    return Utf8ToCp1251(base, encoded) && encoded.size() <= kDatabaseFieldLimit;
+    return Utf8ToCp1251(base, encoded) && encoded.size() <= kDatabaseFieldLimit &&
+           !HasControlCharacter(encoded);
 }
 
 // A record of an earlier database that still names a converted file.
@@ -85,15 +94,14 @@ bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
         return refuse(
             FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}));
     }
-    // As a restore reads it, with a damaged length of the extension table repaired; any
-    // other damage stops the run.
+    // As a restore reads it, with a damaged length of the extension table repaired. A record
+    // a restore could not use (cut short, empty, of an extension the table lacks, naming no
+    // plain file) stops the run: dropping it would drop what is left of a name.
     bool repaired = false;
     if (!ReadHeadAsRestoreDoes(file, status, head, repaired)) {
         return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
     }
-    if (!repaired && !RecordsReadCleanly(file, head)) {
-        return refuse(FormatText(Tr(texts::DatabaseRecordsDamaged), {name}));
-    }
+    bool unusable = false;
     std::string base;
     std::string current;
     // Each file's record once, however often the database repeats it: the first, which a
@@ -102,17 +110,21 @@ bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
     RecordDamage damage;
     ForEachDatabaseRecord(
         file, head.recordsStart, damage, [&](std::string_view scrambled, std::uint8_t number) {
-            if (number > head.extensions.size()) {
+            if (unusable || number > head.extensions.size()) {
+                unusable = true;
                 return;
             }
             UnscrambleNameInto(scrambled, base);
             const std::string extension = number == 0 ? std::string() : head.extensions[number - 1];
-            TransliterateInto(Cp1251ToUtf8(base), current);
-            if (number != 0) {
-                current += '.';
-                current += Cp1251ToUtf8(extension);
+            const std::string former = Cp1251ToUtf8(base);
+            TransliterateInto(former, current);
+            const std::string dotExtension = number == 0 ? std::string() : "." + Cp1251ToUtf8(extension);
+            current += dotExtension;
+            if (!IsPlainFileName(current) || !IsPlainFileName(former + dotExtension)) {
+                unusable = true;
+                return;
             }
-            if (!IsPlainFileName(current) || kept.find(current) != NameSet::State::Absent) {
+            if (kept.find(current) != NameSet::State::Absent) {
                 return;
             }
             FileStatus fileStatus;
@@ -122,6 +134,10 @@ bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
                 out.emplace_back(base, extension);
             }
         });
+    if (unusable || damage.lastRecordCutShort || damage.emptyRecords > 0) {
+        out.clear();
+        return refuse(FormatText(Tr(texts::DatabaseRecordsDamaged), {name}));
+    }
     return true;
 }
 

@@ -200,7 +200,10 @@ TEST_F(Cli, ControlCharactersInNamesAreEscaped) {
     folder.write("back\\slash Ж");
     const CliRun run = Invoke({"preview", folder.path()});
     EXPECT_EQ(run.code, 0);
-    EXPECT_NE(run.out.find("Щ\\x0aука.txt\tW\\x0auka.txt\twill be renamed\n"), std::string::npos)
+    // Such a name stays out of the name database, so it is not renamed while that is on.
+    EXPECT_NE(run.out.find("Щ\\x0aука.txt\tW\\x0auka.txt\twill fail: the name cannot be stored "
+                           "in the name database\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Щ\\x09ab\\x1b[31m.txt\tW\\x09ab\\x1b[31m.txt\t"), std::string::npos);
     EXPECT_NE(run.out.find("back\\\\slash Ж\tback\\\\slash Zh\t"), std::string::npos);

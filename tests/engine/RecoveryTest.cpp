@@ -356,6 +356,35 @@ TEST_F(CarriedRecords, DatabaseThatCannotBeHandedOnStays) {
     EXPECT_TRUE(folder.exists("Zhuk.doc"));
 }
 
+// A name with a control character stays out of the database (a reader takes such a byte
+// for damage), so the database reads cleanly and is handed on when the folder is converted
+// again.
+TEST_F(CarriedRecords, NamesWithControlCharactersStayOutOfTheDatabase) {
+    folder.write("Док.txt");
+    folder.write("Файл\x01.txt");
+    folder.write("Жук.e\x02");
+    ASSERT_FALSE(loadFolder());
+    EXPECT_EQ(plan().counts().willFail, 2u);
+    const RunSummary first = convert();
+    EXPECT_EQ(first.renamed, 1u);
+    EXPECT_EQ(first.failed, 2u);
+    EXPECT_TRUE(folder.exists("Файл\x01.txt"));
+    EXPECT_TRUE(folder.exists("Жук.e\x02"));
+
+    folder.write("Ещё.txt");
+    ASSERT_FALSE(loadFolder());
+    prompter.answers = {true};
+    const RunSummary second = convert();
+    EXPECT_EQ(second.status, RunStatus::Completed);
+    EXPECT_EQ(second.renamed, 1u);
+    DatabaseContents contents;
+    ASSERT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.records.size(), 2u);
+    EXPECT_EQ(loadAndRestore().renamed, 2u);
+    EXPECT_TRUE(folder.exists("Док.txt"));
+    EXPECT_TRUE(folder.exists("Ещё.txt"));
+}
+
 // A database that names one file many times hands its record on once: what a restore would
 // take, and no more memory than the folder's files need.
 TEST_F(CarriedRecords, RepeatedRecordsAreHandedOnOnce) {
