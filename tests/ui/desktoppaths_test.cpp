@@ -176,6 +176,8 @@ class DesktopPathsTest final : public QObject {
 private slots:
     void init() { SetLanguageIndex(0); }
     void argumentsBecomeAbsolutePaths();
+    void fileUrls_data();
+    void fileUrls();
     void startUpArgumentsLoad_data();
     void startUpArgumentsLoad();
     void databaseIsKnownByHeaderOrName();
@@ -200,6 +202,39 @@ void DesktopPathsTest::argumentsBecomeAbsolutePaths() {
     QCOMPARE(paths, (QStringList{QStringLiteral("/home/user/docs/Папка"),
                                  QStringLiteral("/abs/x.txt"), QStringLiteral("/tmp/Жуки.txt"),
                                  QStringLiteral("/home/user/docs/../up")}));
+}
+
+void DesktopPathsTest::fileUrls_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");  // empty: refused
+    QTest::newRow("plain") << "file:///tmp/x.txt"
+                           << "/tmp/x.txt";
+    QTest::newRow("escaped UTF-8") << "file:///tmp/%D0%96%D1%83%D0%BA.txt"
+                                   << "/tmp/Жук.txt";
+    QTest::newRow("localhost") << "file://localhost/tmp/x.txt"
+                               << "/tmp/x.txt";
+    QTest::newRow("another host") << "file://otherhost/tmp/x.txt" << QString();
+    QTest::newRow("not UTF-8") << "file:///tmp/%C6%F3%EA.txt" << QString();
+    QTest::newRow("fragment") << "file:///tmp/a#b.txt" << QString();
+    QTest::newRow("query") << "file:///tmp/a?b.txt" << QString();
+    QTest::newRow("escaped slash") << "file:///tmp/a%2Fb.txt" << QString();
+    QTest::newRow("escaped NUL") << "file:///tmp/a%00b.txt" << QString();
+    QTest::newRow("escaped hash") << "file:///tmp/a%23b.txt"
+                                  << "/tmp/a#b.txt";
+    QTest::newRow("not a file") << "https://example.org/x.txt" << QString();
+}
+
+// A file URL loads the very file it names, or nothing: never a file of a cut or mangled name.
+void DesktopPathsTest::fileUrls() {
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QString local;
+    QCOMPARE(LocalPathOfUrl(QUrl(url, QUrl::StrictMode), local), !path.isEmpty());
+    QCOMPARE(local, path);
+    // An argument given as a refused URL stays as it was typed.
+    const QStringList fromArguments = PathsFromArguments({url}, QStringLiteral("/home/user"));
+    QCOMPARE(fromArguments.front(),
+             path.isEmpty() ? QStringLiteral("/home/user/") + url : path);
 }
 
 void DesktopPathsTest::startUpArgumentsLoad_data() {

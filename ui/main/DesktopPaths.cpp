@@ -43,6 +43,32 @@ bool ReadFileStart(const std::string& path, std::size_t count, std::string& out)
 
 }  // namespace
 
+bool LocalPathOfUrl(const QUrl& url, QString& path) {
+    path.clear();
+    // Only this machine's files, and only a path: a query or a fragment would be cut off
+    // the name they belong to.
+    if (url.scheme() != QStringLiteral("file") || url.hasQuery() || url.hasFragment()) {
+        return false;
+    }
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) {
+        return false;
+    }
+    // The escapes stand for the name's bytes. A slash or a NUL byte is no part of a name, and
+    // bytes that are not UTF-8 have no exact text.
+    const QByteArray encoded = url.path(QUrl::FullyEncoded).toUtf8();
+    if (encoded.contains("%2F") || encoded.contains("%2f") || encoded.contains("%00")) {
+        return false;
+    }
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
+    const QString text = QString::fromUtf8(bytes);
+    if (bytes.isEmpty() || bytes.front() != '/' || text.toUtf8() != bytes) {
+        return false;
+    }
+    path = text;
+    return true;
+}
+
 QStringList PathsFromArguments(const QStringList& arguments, const QString& workingFolder) {
     QStringList paths;
     const QDir base(workingFolder);
@@ -51,11 +77,12 @@ QStringList PathsFromArguments(const QStringList& arguments, const QString& work
             continue;
         }
         QString path = argument;
-        if (argument.startsWith(QStringLiteral("file://"))) {
-            const QUrl url(argument);
-            if (url.isLocalFile()) {
-                path = url.toLocalFile();
-            }
+        QString local;
+        // A URL that names no file of this machine stays as it was typed, and its load tells
+        // that there is no such file.
+        if (argument.startsWith(QStringLiteral("file:")) &&
+            LocalPathOfUrl(QUrl(argument, QUrl::StrictMode), local)) {
+            path = local;
         }
         // Not cleaned: "link/.." must mean what the system makes of it.
         paths << (QDir::isAbsolutePath(path) ? path : base.absolutePath() + u'/' + path);
@@ -70,10 +97,11 @@ bool DroppedPaths(const QMimeData* data, QStringList& paths) {
     }
     QStringList found;
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
+        QString path;
+        if (!LocalPathOfUrl(url, path)) {
             return false;
         }
-        found << url.toLocalFile();
+        found << path;
     }
     paths = found;
     return !paths.isEmpty();

@@ -6,8 +6,14 @@
 #include <QStringList>
 
 class QMimeData;
+class QUrl;
 
 namespace orvanta {
+
+// The path a file URL names on this machine: no host or "localhost", no query or fragment,
+// the escapes taken as the name's bytes (which must be UTF-8, with no escaped "/" or NUL).
+// False for any other URL.
+bool LocalPathOfUrl(const QUrl& url, QString& path);
 
 // The start-up arguments as absolute paths: relative ones are taken from workingFolder, and
 // file URLs (which some file managers pass) become their paths. Every argument is a path.
