@@ -15,14 +15,16 @@ namespace orvanta {
 
 namespace {
 
-// A settings file is small; anything larger is not one and is left alone.
-constexpr std::uint64_t kMaxFileBytes = 4 * 1024 * 1024;
+// A settings file is a few hundred bytes; anything far larger is not one and is left alone.
+// Reading one costs about 32 bytes per line of it.
+constexpr std::uint64_t kMaxFileBytes = 256 * 1024;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A line of the file's content, or of texts made for it, which must outlive the line.
 struct Line {
-    std::string text;    // without its line end
-    std::string ending;  // "\n", "\r\n", or "" for a last line without one
+    std::string_view text;    // without its line end
+    std::string_view ending;  // "\n", "\r\n", or "" for a last line without one
 };
 
 enum class LineKind { Other, Section, Key };
@@ -69,7 +71,7 @@ std::vector<Line> SplitLines(std::string_view content) {
     while (!content.empty()) {
         const std::size_t newline = content.find('\n');
         if (newline == std::string_view::npos) {
-            lines.push_back({std::string(content), ""});
+            lines.push_back({content, {}});
             break;
         }
         std::string_view text = content.substr(0, newline);
@@ -77,7 +79,7 @@ std::vector<Line> SplitLines(std::string_view content) {
         if (crlf) {
             text.remove_suffix(1);
         }
-        lines.push_back({std::string(text), crlf ? "\r\n" : "\n"});
+        lines.push_back({text, crlf ? std::string_view("\r\n") : std::string_view("\n")});
         content.remove_prefix(newline + 1);
     }
     return lines;
@@ -323,15 +325,19 @@ SysError ProfileFile::writeString(std::string_view section, std::string_view key
     }
     std::vector<Line> lines = SplitLines(content);
     // New lines end the way the file's lines already do.
-    const std::string newline =
-        !lines.empty() && !lines.front().ending.empty() ? lines.front().ending : std::string("\n");
+    const std::string_view newline = !lines.empty() && !lines.front().ending.empty()
+                                         ? lines.front().ending
+                                         : std::string_view("\n");
     const Position position = Find(lines, section, key);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
+    const std::string sectionLine = "[" + std::string(section) + "]";
+    std::string changedLine;
 
     if (position.key != std::string::npos) {
         Line& line = lines[position.key];
-        line.text = line.text.substr(0, Classify(line.text, position.key == 0).valueStart) +
-                    std::string(value);
+        changedLine = std::string(line.text.substr(0, Classify(line.text, position.key == 0).valueStart)) +
+                      std::string(value);
+        line.text = changedLine;
     } else if (position.section != std::string::npos) {
         Line& after = lines[position.lastKey];
         if (after.ending.empty()) {
@@ -345,10 +351,10 @@ SysError ProfileFile::writeString(std::string_view section, std::string_view key
                 lines.back().ending = newline;
             }
             if (!Trim(lines.back().text).empty()) {
-                lines.push_back({"", newline});
+                lines.push_back({std::string_view(), newline});
             }
         }
-        lines.push_back({"[" + std::string(section) + "]", newline});
+        lines.push_back({sectionLine, newline});
         lines.push_back({keyLine, newline});
     }
 

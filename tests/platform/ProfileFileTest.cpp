@@ -248,6 +248,15 @@ TEST(ProfileFile, UnreadableFileIsNeverOverwritten) {
     ProfileFile file(folder.path() + "a.ini");
     EXPECT_NE(file.writeBool("Parameters", "Beep", true), 0);
     EXPECT_EQ(file.readString("Parameters", "Beep"), std::nullopt);
+
+    // Far larger than any settings file (a file of empty lines, which would cost the most to
+    // read): not read, and never overwritten.
+    const std::string huge = "[Parameters]\nBeep=1\n" + std::string(1u << 20, '\n');
+    folder.write("b.ini", huge);
+    ProfileFile large(folder.path() + "b.ini");
+    EXPECT_EQ(large.readString("Parameters", "Beep"), std::nullopt);
+    EXPECT_NE(large.writeBool("Parameters", "Beep", false), 0);
+    EXPECT_EQ(folder.read("b.ini"), huge);
 }
 
 struct InvalidCase {
