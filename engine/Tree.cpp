@@ -545,14 +545,19 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         child.depth = node.depth + 1;
         child.loaded.plan = Plan(PlanKind::Restore);
         FolderTurn childTurn(w.context, child.recorded);
-        if (child.depth > w.maxDepth) {
-            Refuse(child, FormatText(Tr(texts::TreeTooDeep), {std::to_string(w.maxDepth)}),
-                   childTurn.prompter);
-            Finish(w, child);
-            continue;
-        }
         std::unique_ptr<Folder> handle;
         SysError error = folder->openChild(name, handle);
+        if (child.depth > w.maxDepth) {
+            // Too deep to restore: told only when it holds a database that stays.
+            FileStatus status;
+            if (error == 0 && fs.status(handle->handle(), databaseName, status) == 0 &&
+                status.exists && !status.isDirectory) {
+                Refuse(child, FormatText(Tr(texts::TreeTooDeep), {std::to_string(w.maxDepth)}),
+                       childTurn.prompter);
+                Finish(w, child);
+            }
+            continue;
+        }
         if (NotEntered(error) || (error == 0 && std::find(w.above.begin(), w.above.end(),
                                                           handle->identity()) != w.above.end())) {
             continue;

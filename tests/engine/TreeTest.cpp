@@ -87,7 +87,8 @@ protected:
         return RunTreeConversion(plan, Options{}, context, treeEvents);
     }
 
-    TreeTotals restore(std::vector<std::string>* order = nullptr) {
+    TreeTotals restore(std::vector<std::string>* order = nullptr,
+                       std::size_t maxDepth = kMaxTreeDepth) {
         TreeTotals totals;
         const LoadProblem problem = RestoreTreeAt(
             faulty, top.path(), Options{}, context,
@@ -96,7 +97,7 @@ protected:
                     order->push_back(folder.relative);
                 }
             },
-            totals);
+            totals, nullptr, maxDepth);
         EXPECT_FALSE(problem) << problem.message();
         return totals;
     }
@@ -428,8 +429,15 @@ TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {
         << told();
     EXPECT_TRUE(top.exists("Papka/Vlozhennaya/Глубже/Ёж"));
     EXPECT_TRUE(top.exists("Papka/Vlozhennaya/Zhuk.txt"));
-    EXPECT_TRUE(restore().clean()) << told();
+    // A restore under the same limit passes the too-deep folder by: it holds no database.
+    EXPECT_TRUE(restore(nullptr, 2).clean()) << told();
     EXPECT_EQ(SnapshotTree(top.path()), before);
+
+    // One that does hold a database is told, and stays as it is.
+    top.write("Папка/Вложенная/Глубже/Orvanta.vesk", "an earlier database");
+    const TreeTotals restored = restore(nullptr, 2);
+    EXPECT_EQ(restored.refused, 1u);
+    EXPECT_EQ(top.read("Папка/Вложенная/Глубже/Orvanta.vesk"), "an earlier database");
 }
 
 // A folder in which nothing changes is not run: no question, and an earlier database there
