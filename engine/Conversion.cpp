@@ -363,6 +363,15 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
         return summary;
     }
 
+    // A database that could not be handed on whole is told before any question about the
+    // outputs: agreeing to replace it would change nothing.
+    if (options.backup) {
+        std::vector<std::pair<std::string, std::string>> unused;
+        if (!ReadStillConverted(loaded, databaseName, recorded, unused, prompter)) {
+            return summary;
+        }
+    }
+
     std::optional<FileIdentity> reportReplacing;
     std::unique_ptr<ReportDocument> report;
     if (options.report) {

@@ -327,6 +327,8 @@ TEST_F(CarriedRecords, DatabaseThatCannotBeHandedOnStays) {
     EXPECT_EQ(convert().status, RunStatus::Refused);
     EXPECT_EQ(folder.read("Orvanta.vesk"), foreign);
     EXPECT_TRUE(folder.exists("Жук.doc"));
+    // Told before the question about replacing it, which is never asked.
+    EXPECT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.told(),
               std::vector<std::string>{"Orvanta.vesk\rThis name database was written for another "
                                        "folder:\r" +
