@@ -365,7 +365,7 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
     const char* notFor = nullptr;
     if ((a.command == "preview" || a.command == "convert") && a.keep) {
         notFor = "--keep";
-    } else if (a.command == "restore" && a.report) {
+    } else if ((a.command == "restore" || a.command == "preview") && a.report) {
         notFor = "--report";
     } else if (a.command == "restore" && !a.backup) {
         notFor = "--no-backup";

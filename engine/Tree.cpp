@@ -708,6 +708,15 @@ TreeTotals RunTreeConversion(TreePlan& plan, const Options& options, RunContext&
 
 TreeTotals RestoreTree(LoadedNames& top, const Options& options, RunContext& context,
                        const TreeFolderDone& done, TreeEvents* events, std::size_t maxDepth) {
+    // Another run holding the top refuses the whole tree, and the loaded names stay.
+    {
+        FolderTurn turn(context, top.folder->path());
+        if (TellIfBusy(top.folder->lock(), *top.folder, turn.prompter)) {
+            TreeTotals refused;
+            refused.status = RunStatus::Refused;
+            return refused;
+        }
+    }
     TreeFolder node;
     node.recorded = top.folder->path();
     node.identity = top.folder->identity();

@@ -145,7 +145,8 @@ using TreeFolderDone = std::function<void(TreeFolder&)>;
 // their names back; then each subfolder, as it is named now, is visited, and its own
 // database (the context's name) loaded and restored in turn. A folder without a database is
 // only passed through; a database that cannot be loaded (written for another folder,
-// damaged at its head, in use) is told and left, and the rest goes on.
+// damaged at its head, in use) is told and left, and the rest goes on. When another run
+// holds the top, the tree is refused and top stays as it was.
 TreeTotals RestoreTree(LoadedNames& top, const Options& options, RunContext& context,
                        const TreeFolderDone& done, TreeEvents* events = nullptr,
                        std::size_t maxDepth = kMaxTreeDepth);

@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "The option --keep does not apply to convert."},
         UsageCase{"ReportWithRestore", {"restore", "--report", "@"}, 2,
                   "The option --report does not apply to restore."},
+        UsageCase{"ReportWithPreview", {"preview", "--report", "@"}, 2,
+                  "The option --report does not apply to preview."},
         UsageCase{"NoBackupWithRestore", {"restore", "--no-backup", "@"}, 2,
                   "The option --no-backup does not apply to restore."}),
     [](const auto& info) { return info.param.label; });

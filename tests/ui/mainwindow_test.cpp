@@ -764,6 +764,19 @@ void MainWindowTest::treeConvertsAndRestoresEveryName() {
     QCOMPARE(f.headers(), QStringList{FromUtf8(f.folder.path())});
     QCOMPARE(f.window->statusBarWidget()->total(), QStringLiteral("1"));
     QCOMPARE(f.window->statusBarWidget()->pending(), QStringLiteral("3"));
+    // While another run holds the top, the restore too changes nothing and keeps its list.
+    const int rowsBefore = f.window->model()->rowCount();
+    {
+        const test::HeldRunLock lock(f.folder.path());
+        QVERIFY(lock.held());
+        f.window->go();
+    }
+    QVERIFY(f.prompter.messages.back().text.find("Another run is working") != std::string::npos);
+    QCOMPARE(test::SnapshotTree(f.folder.path()), converted);
+    QCOMPARE(f.window->model()->rowCount(), rowsBefore);
+    QVERIFY(f.window->restoresTree());
+    QVERIFY(f.goEnabled());
+    f.prompter.messages.clear();
     f.window->go();
     QVERIFY(f.prompter.messages.empty());
     QCOMPARE(test::SnapshotTree(f.folder.path()), before);

@@ -941,9 +941,17 @@ void MainWindow::RestoreWholeTree() {
     m_restored.clear();
     m_restoredDatabases = 0;
     m_restoreTree = false;
-    RestoreTree(
+    const TreeTotals totals = RestoreTree(
         m_loaded, m_state.options, context, [this](TreeFolder& folder) { AddRestored(folder); },
         m_listener.get());
+    if (totals.status == RunStatus::Refused) {
+        // Another run holds the tree: nothing changed, and the list stays to run again.
+        m_restoreTree = true;
+        m_model->setTree(m_treeTop, {});
+        m_model->appendSection(&m_loaded.plan, m_restoreTop);
+        messages.flush();
+        return;
+    }
     m_loaded.clear();
     // What a folder left shows on its rows and in the messages; like a single folder's
     // restore, a tree's tells no count of failures.
