@@ -492,6 +492,10 @@ void Finish(RestoreWalk& w, TreeFolder& folder) {
     }
 }
 
+// Whether a folder below this one, at most maxDepth - depth levels down, holds a database.
+bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, std::size_t depth,
+                       std::size_t maxDepth);
+
 // Restores the folder (open in its loaded names), then visits its subfolders as they are
 // named now. The folder's state says what it holds: Planned a loaded database, Unchanged
 // none, Refused a database that could not be loaded.
@@ -548,10 +552,12 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         std::unique_ptr<Folder> handle;
         SysError error = folder->openChild(name, handle);
         if (child.depth > w.maxDepth) {
-            // Too deep to restore: told only when it holds a database that stays.
+            // Too deep to restore: told only when it, or a folder below it, holds a database
+            // that stays.
             FileStatus status;
-            if (error == 0 && fs.status(handle->handle(), databaseName, status) == 0 &&
-                status.exists && !status.isDirectory) {
+            if (error == 0 && ((fs.status(handle->handle(), databaseName, status) == 0 &&
+                                status.exists && !status.isDirectory) ||
+                               FindDatabaseBelow(*handle, databaseName, 0, w.maxDepth))) {
                 Refuse(child, FormatText(Tr(texts::TreeTooDeep), {std::to_string(w.maxDepth)}),
                        childTurn.prompter);
                 Finish(w, child);

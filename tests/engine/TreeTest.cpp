@@ -433,11 +433,17 @@ TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {
     EXPECT_TRUE(restore(nullptr, 2).clean()) << told();
     EXPECT_EQ(SnapshotTree(top.path()), before);
 
-    // One that does hold a database is told, and stays as it is.
-    top.write("Папка/Вложенная/Глубже/Orvanta.vesk", "an earlier database");
-    const TreeTotals restored = restore(nullptr, 2);
-    EXPECT_EQ(restored.refused, 1u);
-    EXPECT_EQ(top.read("Папка/Вложенная/Глубже/Orvanta.vesk"), "an earlier database");
+    // One that holds a database, or has one further down, is told, and stays as it is.
+    for (const std::string place : {"Папка/Вложенная/Глубже/", "Папка/Вложенная/Глубже/Ниже/"}) {
+        SCOPED_TRACE(place);
+        top.makeFolder("Папка/Вложенная/Глубже/Ниже");
+        top.write(place + "Orvanta.vesk", "an earlier database");
+        const TreeTotals restored = restore(nullptr, 2);
+        EXPECT_EQ(restored.refused, 1u);
+        EXPECT_FALSE(restored.clean());
+        EXPECT_EQ(top.read(place + "Orvanta.vesk"), "an earlier database");
+        ASSERT_EQ(::unlink((top.path() + place + "Orvanta.vesk").c_str()), 0);
+    }
 }
 
 // A folder in which nothing changes is not run: no question, and an earlier database there
