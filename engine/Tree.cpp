@@ -354,6 +354,13 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
             w.folders.push_back(std::move(child));
             continue;
         }
+        // With no databases written, a subfolder that holds one keeps its name: renamed, it
+        // would leave that database naming a folder that is no longer there.
+        FileStatus held;
+        if (!w.backup && handle->fs().status(handle->handle(), w.databaseName, held) == 0 &&
+            held.exists && !held.isDirectory) {
+            KeepName(w.folders[index].loaded.plan, entries[k]);
+        }
         PlanFolder(w, std::move(handle), std::move(child));
     }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "engine/Conversion.h"
 #include "engine/NameDatabase.h"
 #include "engine/Restore.h"
 #include "engine/Tree.h"
@@ -417,6 +418,33 @@ INSTANTIATE_TEST_SUITE_P(Limits, TreeLimits,
                                                      "The name database can hold at most 255 "
                                                      "different extensions"}),
                          [](const auto& info) { return info.param.label; });
+
+// Converting a tree with no databases written leaves the name of a subfolder that holds one
+// from an earlier conversion, so that database still names its folder and still restores it.
+TEST_F(Tree, WithoutDatabasesASubfolderHoldingOneKeepsItsName) {
+    top.write("Щука.txt", "pike");
+    top.makeFolder("Папка");
+    top.write("Папка/Ёж.txt", "hedgehog");
+    {
+        LoadedNames loaded;
+        ASSERT_FALSE(LoadFolder(faulty, top.path() + "Папка", loaded));
+        PreviewConversion(loaded, true, context);
+        ASSERT_TRUE(RunConversion(loaded, Options{}, context).clean());
+    }
+    TreePlan plan;
+    ASSERT_FALSE(PlanTreeConversion(faulty, top.path(), false, context, plan));
+    Options options;
+    options.backup = false;
+    EXPECT_TRUE(RunTreeConversion(plan, options, context).clean()) << told();
+    EXPECT_TRUE(top.exists("Wuka.txt"));
+    EXPECT_TRUE(top.exists("Папка/Jozh.txt"));
+
+    LoadedNames loaded;
+    ASSERT_EQ(LoadDatabase(faulty, top.path() + "Папка/Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::Loaded);
+    EXPECT_TRUE(RunRestore(loaded, Options{}, context).clean());
+    EXPECT_TRUE(top.exists("Папка/Ёж.txt"));
+}
 
 TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {
     makeTree();
