@@ -59,17 +59,17 @@ struct DatabaseLayout {
     std::vector<CarriedRecord> carried;
 };
 
-// Reads the database that is about to be replaced and keeps the records whose files still
-// carry their converted names, so that one restore still gives every name back. A file that
-// is no name database at all carries nothing. False, after telling the user, when the
-// database cannot be carried over whole: it cannot be read, it was written for another
-// folder, or some of its records cannot be read even with its table's length repaired.
-// Replacing it then would lose names, so it stays and nothing is renamed.
-bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
-                        const std::string& recorded,
-                        std::vector<std::pair<std::string, std::string>>& out, Prompter& prompter) {
-    out.clear();  // base, extension (Windows-1251)
-    const Folder& folder = *loaded.folder;
+// Reads the database that is about to be replaced and, when out is given, keeps the records
+// whose files still carry their converted names, so that one restore still gives every name
+// back. A file that is no name database at all carries nothing. False, after telling the
+// user, when the database cannot be carried over whole: it cannot be read, it was written
+// for another folder, or some of its records cannot be read even with its table's length
+// repaired. Replacing it then would lose names, so it stays and nothing is renamed.
+bool ReadStillConverted(const Folder& folder, const std::string& name, const std::string& recorded,
+                        std::vector<std::pair<std::string, std::string>>* out, Prompter& prompter) {
+    if (out != nullptr) {
+        out->clear();  // base, extension (Windows-1251)
+    }
     auto refuse = [&](const std::string& why) {
         prompter.tell(why + '\r' + Tr(texts::DatabaseNotReplaced), MessageKind::Error);
         return false;
@@ -124,18 +124,20 @@ bool ReadStillConverted(const LoadedNames& loaded, const std::string& name,
                 unusable = true;
                 return;
             }
-            if (kept.find(current) != NameSet::State::Absent) {
+            if (out == nullptr || kept.find(current) != NameSet::State::Absent) {
                 return;
             }
             FileStatus fileStatus;
             if (folder.fs().status(folder.handle(), current, fileStatus) == 0 &&
                 fileStatus.exists) {
                 kept.set(current, NameSet::State::Present);
-                out.emplace_back(base, extension);
+                out->emplace_back(base, extension);
             }
         });
     if (unusable || damage.lastRecordCutShort || damage.emptyRecords > 0) {
-        out.clear();
+        if (out != nullptr) {
+            out->clear();
+        }
         return refuse(FormatText(Tr(texts::DatabaseRecordsDamaged), {name}));
     }
     return true;
@@ -364,12 +366,10 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
     }
 
     // A database that could not be handed on whole is told before any question about the
-    // outputs: agreeing to replace it would change nothing.
-    if (options.backup) {
-        std::vector<std::pair<std::string, std::string>> unused;
-        if (!ReadStillConverted(loaded, databaseName, recorded, unused, prompter)) {
-            return summary;
-        }
+    // outputs: agreeing to replace it would change nothing. Which records go on is worked out
+    // once the replacing is agreed, from the file agreed to.
+    if (options.backup && !ReadStillConverted(folder, databaseName, recorded, nullptr, prompter)) {
+        return summary;
     }
 
     std::optional<FileIdentity> reportReplacing;
@@ -398,7 +398,7 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             return summary;
         }
         std::vector<std::pair<std::string, std::string>> carried;
-        if (replacing && !ReadStillConverted(loaded, databaseName, recorded, carried, prompter)) {
+        if (replacing && !ReadStillConverted(folder, databaseName, recorded, &carried, prompter)) {
             return summary;
         }
         if (!LayOutDatabase(recorded, plan, carried, layout, prompter)) {

@@ -14,7 +14,7 @@ namespace orvanta {
 void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context);
 
 // How many records go to the name database with one write, before the renames of their
-// files. A run killed at any moment leaves fewer stray records than this, all at the end:
+// files. A run killed at any moment leaves at most this many stray records, all at the end:
 // records of files it had not renamed yet, which a restore finds already under their names.
 constexpr std::size_t kRecordsPerWrite = 64;
 
