@@ -103,6 +103,7 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head);
 // reads it this way, so that every reader sees the records a restore would see.
 bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
                            bool& repaired);
+
 template <typename Visit>
 void ForEachDatabaseRecord(std::string_view file, std::size_t start, RecordDamage& damage,
                            Visit&& visit) {

@@ -119,6 +119,20 @@ void KeepName(Plan& plan, std::size_t entry) {
     }
 }
 
+// Whether the folder holds a file of the database's name.
+bool HoldsDatabase(const Folder& folder, const std::string& databaseName) {
+    FileStatus status;
+    return folder.fs().status(folder.handle(), databaseName, status) == 0 && status.exists &&
+           !status.isDirectory;
+}
+
+// Takes the top's run lock for a whole tree; false, after telling why, when another run
+// holds it. A lock taken so stays until the top's handle goes or unlock() is called.
+bool HoldTreeLock(Folder& top, RunContext& context) {
+    FolderTurn turn(context, top.path());
+    return !TellIfBusy(top.lock(), top, turn.prompter);
+}
+
 // A folder's existing name database, as a tree conversion sees it.
 struct DatabaseLook {
     TreeDatabase state = TreeDatabase::None;
@@ -356,9 +370,7 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
         }
         // With no databases written, a subfolder that holds one keeps its name: renamed, it
         // would leave that database naming a folder that is no longer there.
-        FileStatus held;
-        if (!w.backup && handle->fs().status(handle->handle(), w.databaseName, held) == 0 &&
-            held.exists && !held.isDirectory) {
+        if (!w.backup && HoldsDatabase(*handle, w.databaseName)) {
             KeepName(w.folders[index].loaded.plan, entries[k]);
         }
         PlanFolder(w, std::move(handle), std::move(child));
@@ -547,7 +559,6 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
     // Only its handle is needed below; the plans of the folders above stay small.
     node.loaded.plan.clear();
 
-    FileSystem& fs = folder->fs();
     w.above.push_back(folder->identity());
     for (const std::string& name : names) {
         TreeFolder child;
@@ -561,9 +572,7 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         if (child.depth > w.maxDepth) {
             // Too deep to restore: told only when it, or a folder below it, holds a database
             // that stays.
-            FileStatus status;
-            if (error == 0 && ((fs.status(handle->handle(), databaseName, status) == 0 &&
-                                status.exists && !status.isDirectory) ||
+            if (error == 0 && (HoldsDatabase(*handle, databaseName) ||
                                FindDatabaseBelow(*handle, databaseName, 0, w.maxDepth))) {
                 Refuse(child, FormatText(Tr(texts::TreeTooDeep), {std::to_string(w.maxDepth)}),
                        childTurn.prompter);
@@ -584,9 +593,7 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
             continue;
         }
         child.identity = handle->identity();
-        FileStatus status;
-        if (fs.status(handle->handle(), databaseName, status) == 0 && status.exists &&
-            !status.isDirectory) {
+        if (HoldsDatabase(*handle, databaseName)) {
             if (LoadDatabaseIn(std::move(handle), databaseName, child.loaded, childTurn.context) ==
                 DatabaseLoadStatus::Loaded) {
                 child.state = TreeFolderState::Planned;
@@ -618,12 +625,9 @@ TreeTotals RestoreFromTop(TreeFolder top, const Options& options, RunContext& co
     RestoreWalk w{options, context, done, events, maxDepth, {}, 0, {}};
     // One tree run at a time: the top's lock is held from the first folder to the last (its
     // handle lives until the walk ends).
-    {
-        FolderTurn turn(context, top.loaded.folder->path());
-        if (TellIfBusy(top.loaded.folder->lock(), *top.loaded.folder, turn.prompter)) {
-            w.totals.status = RunStatus::Refused;
-            return w.totals;
-        }
+    if (!HoldTreeLock(*top.loaded.folder, context)) {
+        w.totals.status = RunStatus::Refused;
+        return w.totals;
     }
     if (events != nullptr) {
         events->treeStarted(Pass::Restore, 0, 0);
@@ -647,9 +651,7 @@ bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, st
         if (folder.openChild(name, child) != 0) {
             continue;
         }
-        FileStatus status;
-        if ((folder.fs().status(child->handle(), databaseName, status) == 0 && status.exists &&
-             !status.isDirectory) ||
+        if (HoldsDatabase(*child, databaseName) ||
             FindDatabaseBelow(*child, databaseName, depth + 1, maxDepth)) {
             return true;
         }
@@ -691,12 +693,9 @@ TreeTotals RunTreeConversion(TreePlan& plan, const Options& options, RunContext&
         return totals;
     }
     // One tree run at a time: the top's lock is held from the first folder to the last.
-    {
-        FolderTurn turn(context, plan.top->path());
-        if (TellIfBusy(plan.top->lock(), *plan.top, turn.prompter)) {
-            totals.status = RunStatus::Refused;
-            return totals;
-        }
+    if (!HoldTreeLock(*plan.top, context)) {
+        totals.status = RunStatus::Refused;
+        return totals;
     }
     std::size_t folders = 0;
     std::size_t entries = 0;
@@ -722,13 +721,10 @@ TreeTotals RunTreeConversion(TreePlan& plan, const Options& options, RunContext&
 TreeTotals RestoreTree(LoadedNames& top, const Options& options, RunContext& context,
                        const TreeFolderDone& done, TreeEvents* events, std::size_t maxDepth) {
     // Another run holding the top refuses the whole tree, and the loaded names stay.
-    {
-        FolderTurn turn(context, top.folder->path());
-        if (TellIfBusy(top.folder->lock(), *top.folder, turn.prompter)) {
-            TreeTotals refused;
-            refused.status = RunStatus::Refused;
-            return refused;
-        }
+    if (!HoldTreeLock(*top.folder, context)) {
+        TreeTotals refused;
+        refused.status = RunStatus::Refused;
+        return refused;
     }
     TreeFolder node;
     node.recorded = top.folder->path();
@@ -753,9 +749,7 @@ LoadProblem RestoreTreeAt(FileSystem& fs, const std::string& top, const Options&
     node.recorded = folder->path();
     node.identity = folder->identity();
     node.loaded.plan = Plan(PlanKind::Restore);
-    FileStatus status;
-    if (fs.status(folder->handle(), databaseName, status) == 0 && status.exists &&
-        !status.isDirectory) {
+    if (HoldsDatabase(*folder, databaseName)) {
         FolderTurn turn(context, folder->path());
         const std::string path = folder->path();
         if (LoadDatabaseIn(std::move(folder), databaseName, node.loaded, turn.context) ==

@@ -65,7 +65,8 @@ public:
     // Opens a folder by its path (links followed) and gives its canonical absolute path,
     // ending with "/", as the handle itself resolves it.
     virtual SysError openFolder(const std::string& path, int& folder, std::string& canonical) = 0;
-    // Opens a folder inside an open one; a symbolic link is not followed (ELOOP/ENOTDIR).
+    // Opens a folder inside an open one; a symbolic link is not followed (ELOOP/ENOTDIR), and
+    // a mount point, of another file system or a bind mount, is not entered (EXDEV).
     virtual SysError openSubfolder(int parent, const std::string& name, int& folder) = 0;
     virtual void closeFolder(int folder) = 0;
     // Device and inode of an open folder, and of whatever a path leads to now.
