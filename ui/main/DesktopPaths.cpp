@@ -13,6 +13,7 @@
 
 #include "common/QtText.h"
 #include "engine/NameDatabase.h"
+#include "platform/Utf8.h"
 
 namespace orvanta {
 
@@ -61,11 +62,11 @@ bool LocalPathOfUrl(const QUrl& url, QString& path) {
         return false;
     }
     const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
-    const QString text = QString::fromUtf8(bytes);
-    if (bytes.isEmpty() || bytes.front() != '/' || text.toUtf8() != bytes) {
+    if (bytes.isEmpty() || bytes.front() != '/' ||
+        !utf8::IsValid(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         return false;
     }
-    path = text;
+    path = QString::fromUtf8(bytes);
     return true;
 }
 
