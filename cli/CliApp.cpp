@@ -250,8 +250,9 @@ void SayOutputs(const Arguments& a, const RunSummary& run, const std::string& fo
         line(FormatText(Tr(texts::cli::Deleted),
                         {EscapeName(run.databaseDeleted ? ownDatabase : report)}));
     }
-    if (!a.keep && !(run.failed == 0 && !run.damaged)) {
-        line(FormatText(Tr(texts::cli::OutputsKept), {EscapeName(folder + database)}));
+    if (!a.keep && (run.failed > 0 || run.damaged)) {
+        line(FormatText(Tr(run.failed > 0 ? texts::cli::OutputsKept : texts::cli::OutputsKeptDamaged),
+                        {EscapeName(folder + database)}));
     }
 }
 

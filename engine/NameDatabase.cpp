@@ -41,10 +41,6 @@ void Unpermute(std::string& s) {
     }
 }
 
-unsigned char FoldAscii(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
-}
-
 }  // namespace
 
 std::string ScrambleName(std::string_view bytes) {
@@ -180,46 +176,85 @@ DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
     return DatabaseReadStatus::Ok;
 }
 
-bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
+namespace {
+
+// How far the records read cleanly from where the head puts them: how many did, whether
+// they did to the end of the file, and if not, whether all that stopped them is a last
+// record cut short.
+struct CleanReading {
+    std::size_t records = 0;
+    bool toEnd = false;
+    bool cutShortTail = false;
+};
+
+CleanReading ReadCleanly(std::string_view file, const DatabaseHead& head) {
+    CleanReading reading;
     std::size_t pos = head.recordsStart;
     std::string name;
     while (pos < file.size()) {
         if (file.size() - pos < 2) {
-            return false;
+            reading.cutShortTail = true;
+            return reading;
         }
         const auto length = static_cast<unsigned char>(file[pos]);
         const auto extension = static_cast<unsigned char>(file[pos + 1]);
-        if (length == 0 || file.size() - pos - 2 < length || extension > head.extensions.size()) {
-            return false;
+        if (length == 0 || extension > head.extensions.size()) {
+            return reading;
+        }
+        if (file.size() - pos - 2 < length) {
+            reading.cutShortTail = true;
+            return reading;
         }
         UnscrambleNameInto(file.substr(pos + 2, length), name);
         for (const char c : name) {
             if (static_cast<unsigned char>(c) < 0x20 || c == '/') {
-                return false;
+                return reading;
             }
         }
+        ++reading.records;
         pos += 2 + static_cast<std::size_t>(length);
     }
-    return true;
+    reading.toEnd = true;
+    return reading;
+}
+
+// RepairTableLength, taking only a length under which more than `mustExceed` records read.
+bool RepairTableLengthBeyond(std::string_view file, DatabaseHead& head, std::size_t mustExceed);
+
+}  // namespace
+
+bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
+    return ReadCleanly(file, head).toEnd;
 }
 
 bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
                            bool& repaired) {
     repaired = false;
-    if (status == DatabaseReadStatus::TableCutShort || !RecordsReadCleanly(file, head)) {
+    const bool tableCutShort = status == DatabaseReadStatus::TableCutShort;
+    const CleanReading reading = tableCutShort ? CleanReading{} : ReadCleanly(file, head);
+    if (tableCutShort || !reading.toEnd) {
         DatabaseHead candidate = head;
-        if (status == DatabaseReadStatus::TableCutShort) {
+        if (tableCutShort) {
             candidate.extensions.clear();
         }
-        repaired = RepairTableLength(file, candidate);
+        // Records that read cleanly up to a last one cut short say that the table's length
+        // is right and the file was cut: another length is taken only when it reads more.
+        const std::size_t mustExceed = reading.cutShortTail ? reading.records : 0;
+        repaired = RepairTableLengthBeyond(file, candidate, mustExceed);
         if (repaired) {
             head = std::move(candidate);
         }
     }
-    return status != DatabaseReadStatus::TableCutShort || repaired;
+    return !tableCutShort || repaired;
 }
 
 bool RepairTableLength(std::string_view file, DatabaseHead& head) {
+    return RepairTableLengthBeyond(file, head, 0);
+}
+
+namespace {
+
+bool RepairTableLengthBeyond(std::string_view file, DatabaseHead& head, std::size_t mustExceed) {
     const std::size_t tableStart = kDatabaseHeaderSize + head.header.folderLength;
     if (file.size() < tableStart) {
         return false;
@@ -245,7 +280,11 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head) {
         candidate.recordsStart = tableStart + length;
         // Only records that read cleanly tell a length apart; with none there is nothing to
         // recover.
-        if (candidate.recordsStart == file.size() || !RecordsReadCleanly(file, candidate)) {
+        if (candidate.recordsStart == file.size()) {
+            continue;
+        }
+        const CleanReading reading = ReadCleanly(file, candidate);
+        if (!reading.toEnd || reading.records <= mustExceed) {
             continue;
         }
         if (found) {
@@ -260,17 +299,12 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head) {
     return true;
 }
 
+}  // namespace
+
 bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251) {
-    if (stored.size() != folderCp1251.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (FoldAscii(static_cast<unsigned char>(stored[i])) !=
-            FoldAscii(static_cast<unsigned char>(folderCp1251[i]))) {
-            return false;
-        }
-    }
-    return true;
+    // Byte for byte: on this system two paths that differ only in letter case are two
+    // folders.
+    return stored == folderCp1251;
 }
 
 }  // namespace orvanta

@@ -98,7 +98,8 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head);
 
 // The head as a restore reads it, from what ReadDatabaseHead found (Ok or TableCutShort):
 // when the records do not read cleanly, the extension table's length is repaired if exactly
-// one other length reads cleanly. False when the table is cut short and no length repairs
+// one other length reads cleanly (when they read cleanly up to a last record cut short, the
+// other length must read more of them). False when the table is cut short and no length repairs
 // it; repaired tells whether a length was repaired. Whoever judges a database by its records
 // reads it this way, so that every reader sees the records a restore would see.
 bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
@@ -128,8 +129,7 @@ void ForEachDatabaseRecord(std::string_view file, std::size_t start, RecordDamag
     }
 }
 
-// Whether a stored folder names the given folder: ASCII letters compared without regard to
-// case, every other byte exactly.
+// Whether a stored folder names the given folder, byte for byte.
 bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251);
 
 }  // namespace orvanta

@@ -194,6 +194,13 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     std::string formerUtf8;
     std::string current;
     RecordDamage damage;
+    // A record may not rename the program's outputs, nor give a file such a name: the run
+    // would move the database it works from, or later take the file for its own.
+    const std::vector<std::string> outputs = {context.databaseName(), context.reportName()};
+    const auto isOutputName = [&](const std::string& file) {
+        return file == outputs[0] || file == outputs[1] || file == name ||
+               IsPrivateOutputName(file, outputs);
+    };
     plan.reserve(records);
     ForEachDatabaseRecord(file, head.recordsStart, damage,
                           [&](std::string_view scrambled, std::uint8_t number) {
@@ -214,6 +221,9 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
                               if (!IsPlainFileName(current) || !IsPlainFileName(formerUtf8)) {
                                   e.verdict = Verdict::WillFail;
                                   e.reason = Reason::BadRecord;
+                              } else if (isOutputName(current) || isOutputName(formerUtf8)) {
+                                  e.verdict = Verdict::WillFail;
+                                  e.reason = Reason::ReservedName;
                               }
                           });
     file.clear();
@@ -249,7 +259,12 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     context.events.passFinished(Pass::DatabaseLoad);
 
     if (facts.damage.any()) {
-        prompter.tell(FormatText(Tr(texts::DatabaseDamaged), {name}), MessageKind::Error);
+        // A repaired table length alone lost no record: that is told as it is.
+        const bool onlyRepaired = !facts.damage.lastRecordCutShort && facts.damage.badRecords == 0 &&
+                                  !facts.damage.tableCutShort;
+        prompter.tell(FormatText(Tr(onlyRepaired ? texts::DatabaseRepaired : texts::DatabaseDamaged),
+                                 {name}),
+                      MessageKind::Error);
     }
     return DatabaseLoadStatus::Loaded;
 }
@@ -333,7 +348,7 @@ RunSummary RunRestore(LoadedNames& loaded, const Options& options, RunContext& c
         e.error = 0;
         if (e.verdict == Verdict::WillFail &&
             (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber ||
-             e.reason == Reason::TooLong)) {
+             e.reason == Reason::ReservedName || e.reason == Reason::TooLong)) {
             e.result = Result::Failed;
             e.failure = e.reason;
             ++summary.failed;

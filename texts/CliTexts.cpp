@@ -91,6 +91,8 @@ const TextPair Deleted = {"Deleted %s.", "Удален %s."};
 const TextPair DeletedBoth = {"Deleted %s and %s.", "Удалены %s и %s."};
 const TextPair OutputsKept = {"Kept %s: not every file came back.",
                               "База %s сохранена: не все файлы восстановлены."};
+const TextPair OutputsKeptDamaged = {"Kept %s: it is damaged.",
+                                     "База %s сохранена: она повреждена."};
 const TextPair OutputFailed = {"The output could not be written: %s",
                                "Не удалось вывести результат: %s"};
 

@@ -32,6 +32,7 @@ extern const TextPair SummaryAlreadyRestored;  // %d = files that were back alre
 extern const TextPair Deleted;                 // %s = a file name
 extern const TextPair DeletedBoth;             // %s, %s = file names
 extern const TextPair OutputsKept;             // %s = database name
+extern const TextPair OutputsKeptDamaged;      // %s = database name
 extern const TextPair OutputFailed;            // %s = reason
 
 // Folder trees (--recursive); the first six come from the engine (told with the folder's path).

@@ -47,6 +47,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(DatabaseForeignFolder, Message),
             TEXT(DatabaseCutShort, Message),
             TEXT(DatabaseDamaged, Message),
+            TEXT(DatabaseRepaired, Message),
             TEXT(FolderListingFailed, Message),
             TEXT(FolderBusy, Message),
             TEXT(FolderMoved, Message),
@@ -119,6 +120,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(cli::ProgressFolder, Message),
             TEXT(cli::TreeNoDatabase, Message),
             TEXT(cli::OutputsKept, Message),
+            TEXT(cli::OutputsKeptDamaged, Message),
 
             // texts/Words.h
             TEXT(words::Ok, Message),

@@ -70,6 +70,11 @@ const TextPair DatabaseDamaged = {
     "Every name that could be read is listed; the database will be kept.",
     "%s\rБаза данных имен повреждена: часть записей прочитать не удалось.\r"
     "Показаны все прочитанные имена; база данных будет сохранена."};
+const TextPair DatabaseRepaired = {
+    "%s\rThe name database is damaged: the length of its extension table was wrong.\r"
+    "Every name could be read under the right length and is listed; the database will be kept.",
+    "%s\rБаза данных имен повреждена: длина ее таблицы расширений была неверной.\r"
+    "Все имена прочитаны с верной длиной и показаны; база данных будет сохранена."};
 const TextPair FolderListingFailed = {
     "The folder «%s» could not be read to its end:\r%s\rNothing was loaded.",
     "Не удалось прочитать папку «%s» до конца:\r%s\rНичего не загружено."};

@@ -30,6 +30,7 @@ extern const TextPair FolderOpenFailed;       // %s = folder, %s = reason
 extern const TextPair DatabaseForeignFolder;  // %s = file name, %s = the folder it names
 extern const TextPair DatabaseCutShort;       // %s = file name
 extern const TextPair DatabaseDamaged;        // %s = file name
+extern const TextPair DatabaseRepaired;       // %s = file name
 extern const TextPair FolderListingFailed;    // %s = folder, %s = reason
 extern const TextPair FolderBusy;             // %s = folder
 extern const TextPair FolderMoved;            // %s = folder

@@ -304,19 +304,46 @@ TEST_F(Cli, RestoreDeletesTheReportOfItsConversion) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"plain.txt", "Отчёт.DOC", "Щука.txt"}));
 }
 
-TEST_F(Cli, DamagedDatabaseIsToldOnceAndKept) {
+// A damaged database is told once, on standard error, with what was wrong; after every file
+// came back it is kept, and the last line says why.
+struct DamageCase {
+    const char* label;
+    void (*damage)(std::string& db);
+    const char* told;
+    const char* kept;
+};
+
+class CliDamagedDatabase : public Cli, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(CliDamagedDatabase, IsToldOnceAndKept) {
     Invoke({"convert", folder.path()});
-    folder.write("Orvanta.vesk", folder.read("Orvanta.vesk") + std::string("\x05\x01"
-                                                                           "ab",
-                                                                           4));
+    std::string db = folder.read("Orvanta.vesk");
+    GetParam().damage(db);
+    folder.write("Orvanta.vesk", db);
     const CliRun run = Invoke({"restore", folder.path() + "Orvanta.vesk"});
     EXPECT_EQ(run.code, 1);
     const std::size_t first = run.err.find("damaged");
     ASSERT_NE(first, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("damaged", first + 1), std::string::npos);
+    EXPECT_NE(run.err.find(GetParam().told), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("2 renamed, 0 failed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::string("Kept Orvanta.vesk: ") +
+                           GetParam().kept + "\n"),
+              std::string::npos)
+        << run.out;
     EXPECT_TRUE(folder.exists("Щука.txt"));
     EXPECT_TRUE(folder.exists("Orvanta.vesk"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, CliDamagedDatabase,
+    ::testing::Values(
+        DamageCase{"RecordCutShort", [](std::string& db) { db += std::string("\x05\x01" "ab", 4); },
+                   "some records could not be read", "it is damaged."},
+        // Every record reads under the repaired length: nothing is said to be unreadable.
+        DamageCase{"TableLengthRepaired", [](std::string& db) { ++db[8]; },
+                   "the length of its extension table was wrong", "it is damaged."}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Cli, SecondRunOnALockedFolderIsRefused) {
     CliRun run;

@@ -109,10 +109,11 @@ TEST(ReadDatabase, EmptyNameRecordsAreCountedNotKept) {
     EXPECT_FALSE(contents.lastRecordCutShort);
 }
 
-TEST(StoredFolder, AsciiCaseIgnoredOtherBytesExact) {
-    EXPECT_TRUE(SameStoredFolder("/Home/User/", "/home/user/"));
+// Two paths that differ in any byte, letter case included, are two folders here.
+TEST(StoredFolder, ComparedByteForByte) {
+    EXPECT_TRUE(SameStoredFolder("/home/user/", "/home/user/"));
+    EXPECT_FALSE(SameStoredFolder("/Home/User/", "/home/user/"));
     EXPECT_FALSE(SameStoredFolder("/home/user", "/home/user/"));
-    // Cyrillic letters (Windows-1251 bytes) must match exactly.
     EXPECT_FALSE(SameStoredFolder("/\xC0/", "/\xE0/"));
     EXPECT_TRUE(SameStoredFolder("/\xC0/", "/\xC0/"));
 }

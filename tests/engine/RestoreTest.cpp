@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Reasons.h"
+#include "engine/Transliterate.h"
 #include "texts/Texts.h"
 
 namespace orvanta::test {
@@ -131,6 +132,22 @@ TEST_F(Restore, FolderDatabaseOfAnotherConversionIsNeverDeleted) {
     EXPECT_EQ(folder.read("Orvanta.vesk"), second);
 }
 
+// A folder whose path differs only in letter case is another folder.
+TEST_F(Restore, FolderDifferingInCaseIsAnotherFolder) {
+    folder.makeFolder("Case");
+    folder.makeFolder("case");
+    const std::string db = BuildDatabase(folder.path() + "Case/", {"txt"}, {{"Щука", 1}});
+    folder.write("case/Orvanta.vesk", db);
+    folder.write("case/Wuka.txt", "pike");
+    EXPECT_EQ(LoadDatabase(fs, folder.path() + "case/Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::ForeignFolder);
+    EXPECT_TRUE(folder.exists("case/Wuka.txt"));
+
+    folder.write("Case/Orvanta.vesk", db);
+    EXPECT_EQ(LoadDatabase(fs, folder.path() + "Case/Orvanta.vesk", loaded, context),
+              DatabaseLoadStatus::Loaded);
+}
+
 TEST_F(Restore, DatabaseOfAnotherFolderIsRefusedUntilMovedBack) {
     folder.write("Щука.txt");
     ASSERT_FALSE(loadFolder());
@@ -210,15 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "Orvanta.vesk\rThe name database is cut short."}),
     [](const auto& info) { return info.param.label; });
 
-TEST_F(Restore, FolderDifferingInAsciiCaseOnlyIsAccepted) {
-    std::string upper = folder.path();
-    for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    folder.write("Orvanta.vesk", BuildDatabase(upper, {"txt"}, {{"Щука", 1}}));
-    EXPECT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
-}
-
 TEST_F(Restore, ExtensionTableCutShortIsRefusedWithAMessage) {
     std::string db = BuildDatabase(folder.path(), {"txt"}, {});
     db.pop_back();
@@ -273,6 +281,65 @@ TEST_F(Restore, HostileRecordsAreRefusedOneByOne) {
     EXPECT_TRUE(folder.exists("Orvanta.vesk"));
     EXPECT_EQ(outside.read("secret"), "keep");
     EXPECT_EQ(outside.names(), std::vector<std::string>{"secret"});
+}
+
+// A record may neither move the program's outputs nor give a file an output's name: the
+// database it runs from, the report, another database file, a private output's name.
+TEST_F(Restore, RecordsNamingOutputsFailAsReserved) {
+    const std::string db = BuildDatabase(folder.path(), {"txt", "vesk", "rtf", "part"},
+                                         {{"Щука", 1},
+                                          {"Орванта", 2},
+                                          {"Орванта", 3},
+                                          {"Orvanta", 2},
+                                          {"Резерв", 2},
+                                          {".Orvanta.vesk.abcdefgh", 4}});
+    folder.write("Orvanta.vesk", db);
+    folder.write("Wuka.txt", "pike");
+    folder.write("Orvanta.rtf", "someone's report");
+    folder.write("Rezerv.vesk", db);
+
+    ASSERT_EQ(loadDatabase("Rezerv.vesk"), DatabaseLoadStatus::Loaded);
+    ASSERT_EQ(plan().size(), 6u);
+    EXPECT_EQ(plan().entry(0).verdict, Verdict::Rename);
+    for (std::size_t i = 1; i < plan().size(); ++i) {
+        EXPECT_EQ(plan().entry(i).verdict, Verdict::WillFail) << i;
+        EXPECT_EQ(plan().entry(i).reason, Reason::ReservedName) << i;
+    }
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.renamed, 1u);
+    EXPECT_EQ(summary.failed, 5u);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk",
+                                                        "Rezerv.vesk", "Щука.txt"}));
+    EXPECT_EQ(folder.read("Orvanta.rtf"), "someone's report");
+}
+
+// Records that read cleanly up to a last one cut short keep the table's length even when
+// another length would read the file cleanly to its end: that reading names fewer files.
+TEST_F(Restore, CutShortTailIsNotTakenForADamagedTableLength) {
+    const std::vector<std::string> extensions = {"doc", "jpg", "pdf", "docx", "mp3"};
+    const std::vector<std::pair<std::string, int>> records = {{"хх9В", 3},
+                                                              {"ПодЮжбЧАЮКЖШК", 2},
+                                                              {"НЛм5ЫчгоВ", 4},
+                                                              {"ебКМ", 4},
+                                                              {" жЮоЦТМДУыбТбЖФ", 5}};
+    std::string db = BuildDatabase(folder.path(), extensions, records);
+    db.resize(db.size() - 3);
+    folder.write("Orvanta.vesk", db);
+    std::string current;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        TransliterateInto(records[i].first, current);
+        folder.write(current + "." + extensions[records[i].second - 1]);
+    }
+
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_FALSE(plan().database().damage.tableLengthRepaired);
+    EXPECT_TRUE(plan().database().damage.lastRecordCutShort);
+    EXPECT_EQ(plan().counts().toRename, 4u);
+    const RunSummary summary = restore();
+    EXPECT_EQ(summary.renamed, 4u);
+    EXPECT_EQ(summary.failed, 0u);
+    EXPECT_TRUE(folder.exists("ебКМ.docx"));
+    EXPECT_TRUE(folder.exists("хх9В.pdf"));
 }
 
 // A former name that is taken is never replaced.
