@@ -74,6 +74,11 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
         prompter.tell(why + '\r' + Tr(texts::DatabaseNotReplaced), MessageKind::Error);
         return false;
     };
+    // A link of that name is no database of this folder: it is replaced, never followed.
+    FileStatus status;
+    if (folder.fs().status(folder.handle(), name, status) == 0 && status.isSymlink) {
+        return true;
+    }
     std::string file;
     const SysError readError = folder.fs().readFile(folder.handle(), name, kMaxDatabaseBytes, file);
     if (readError == ENOENT || readError == EFBIG) {
@@ -83,11 +88,11 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
         return refuse(FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}));
     }
     DatabaseHead head;
-    const DatabaseReadStatus status = ReadDatabaseHead(file, head);
-    if (status == DatabaseReadStatus::BadHeader) {
+    const DatabaseReadStatus headStatus = ReadDatabaseHead(file, head);
+    if (headStatus == DatabaseReadStatus::BadHeader) {
         return true;
     }
-    if (status == DatabaseReadStatus::FolderCutShort) {
+    if (headStatus == DatabaseReadStatus::FolderCutShort) {
         return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
     }
     if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
@@ -98,7 +103,7 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
     // a restore could not use (cut short, empty, of an extension the table lacks, naming no
     // plain file) stops the run: dropping it would drop what is left of a name.
     bool repaired = false;
-    if (!ReadHeadAsRestoreDoes(file, status, head, repaired)) {
+    if (!ReadHeadAsRestoreDoes(file, headStatus, head, repaired)) {
         return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
     }
     bool unusable = false;

@@ -126,6 +126,16 @@ bool HoldsDatabase(const Folder& folder, const std::string& databaseName) {
            !status.isDirectory;
 }
 
+// Whether a folder planned at index, or one below it, holds a database.
+bool SubtreeHoldsDatabase(const std::vector<TreeFolder>& folders, std::size_t index) {
+    for (std::size_t c = index; c < folders[index].subtreeEnd; ++c) {
+        if (folders[c].database != TreeDatabase::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Takes the top's run lock for a whole tree; false, after telling why, when another run
 // holds it. A lock taken so stays until the top's handle goes or unlock() is called.
 bool HoldTreeLock(Folder& top, RunContext& context) {
@@ -368,12 +378,15 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
             w.folders.push_back(std::move(child));
             continue;
         }
-        // With no databases written, a subfolder that holds one keeps its name: renamed, it
-        // would leave that database naming a folder that is no longer there.
-        if (!w.backup && HoldsDatabase(*handle, w.databaseName)) {
+        // With no databases written, a subfolder that holds one, or has one anywhere below
+        // it, keeps its name: renamed, it would leave that database naming a folder that is
+        // no longer there.
+        const std::size_t childIndex = w.folders.size();
+        const bool holdsDatabase = !w.backup && HoldsDatabase(*handle, w.databaseName);
+        PlanFolder(w, std::move(handle), std::move(child));
+        if (!w.backup && (holdsDatabase || SubtreeHoldsDatabase(w.folders, childIndex))) {
             KeepName(w.folders[index].loaded.plan, entries[k]);
         }
-        PlanFolder(w, std::move(handle), std::move(child));
     }
 
     TreeFolder& f = w.folders[index];

@@ -444,20 +444,39 @@ TEST_F(Conversion, ReportOfARunThatRenamedNothingHoldsTheHeadOnly) {
     EXPECT_EQ(rtf.find("\\tab"), std::string::npos);
 }
 
-TEST_F(Conversion, SymbolicLinkNamedLikeTheDatabaseIsReplacedNotFollowed) {
+// A link named like the database is replaced once agreed, whatever it leads to: a file, a
+// folder, another folder's database. What it leads to stays as it was.
+struct LinkCase {
+    const char* label;
+    const char* target;  // below the other folder; "" for that folder itself
+};
+
+class DatabaseNamedLink : public Conversion, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(DatabaseNamedLink, IsReplacedNotFollowed) {
     TempFolder elsewhere;
     elsewhere.write("target", "must stay");
-    ASSERT_EQ(
-        ::symlink((elsewhere.path() + "target").c_str(), (folder.path() + "Orvanta.vesk").c_str()),
-        0);
+    const std::string otherDatabase = BuildDatabase(elsewhere.path(), {"txt"}, {{"Щука", 1}});
+    elsewhere.write("Orvanta.vesk", otherDatabase);
+    ASSERT_EQ(::symlink((elsewhere.path() + GetParam().target).c_str(),
+                        (folder.path() + "Orvanta.vesk").c_str()),
+              0);
     folder.write("Щука.txt");
     ASSERT_FALSE(loadNames({"Щука.txt"}));
     prompter.answers = {true};
     EXPECT_EQ(convert().status, RunStatus::Completed);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
     EXPECT_EQ(elsewhere.read("target"), "must stay");
+    EXPECT_EQ(elsewhere.read("Orvanta.vesk"), otherDatabase);
     DatabaseContents contents;
     EXPECT_EQ(ReadDatabase(folder.read("Orvanta.vesk"), contents), DatabaseReadStatus::Ok);
+    EXPECT_EQ(contents.records.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Target, DatabaseNamedLink,
+                         ::testing::Values(LinkCase{"File", "target"}, LinkCase{"Folder", ""},
+                                           LinkCase{"AnotherFoldersDatabase", "Orvanta.vesk"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Conversion, RussianTextsFollowTheLanguage) {
     const ScopedLanguage russian(1);

@@ -420,14 +420,19 @@ INSTANTIATE_TEST_SUITE_P(Limits, TreeLimits,
                          [](const auto& info) { return info.param.label; });
 
 // Converting a tree with no databases written leaves the name of a subfolder that holds one
-// from an earlier conversion, so that database still names its folder and still restores it.
-TEST_F(Tree, WithoutDatabasesASubfolderHoldingOneKeepsItsName) {
+// from an earlier conversion, or has one anywhere below it, so that database still names its
+// folder and still restores it.
+class TreeWithoutDatabases : public Tree, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
+    const std::string earlier = GetParam();  // the folder converted earlier, below the top
     top.write("Щука.txt", "pike");
     top.makeFolder("Папка");
-    top.write("Папка/Ёж.txt", "hedgehog");
+    top.makeFolder("Папка/Вложенная");
+    top.write(earlier + "/Ёж.txt", "hedgehog");
     {
         LoadedNames loaded;
-        ASSERT_FALSE(LoadFolder(faulty, top.path() + "Папка", loaded));
+        ASSERT_FALSE(LoadFolder(faulty, top.path() + earlier, loaded));
         PreviewConversion(loaded, true, context);
         ASSERT_TRUE(RunConversion(loaded, Options{}, context).clean());
     }
@@ -437,14 +442,18 @@ TEST_F(Tree, WithoutDatabasesASubfolderHoldingOneKeepsItsName) {
     options.backup = false;
     EXPECT_TRUE(RunTreeConversion(plan, options, context).clean()) << told();
     EXPECT_TRUE(top.exists("Wuka.txt"));
-    EXPECT_TRUE(top.exists("Папка/Jozh.txt"));
+    EXPECT_TRUE(top.exists(earlier + "/Jozh.txt"));
 
     LoadedNames loaded;
-    ASSERT_EQ(LoadDatabase(faulty, top.path() + "Папка/Orvanta.vesk", loaded, context),
+    ASSERT_EQ(LoadDatabase(faulty, top.path() + earlier + "/Orvanta.vesk", loaded, context),
               DatabaseLoadStatus::Loaded);
     EXPECT_TRUE(RunRestore(loaded, Options{}, context).clean());
-    EXPECT_TRUE(top.exists("Папка/Ёж.txt"));
+    EXPECT_TRUE(top.exists(earlier + "/Ёж.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Place, TreeWithoutDatabases,
+                         ::testing::Values("Папка", "Папка/Вложенная"),
+                         [](const auto& info) { return info.index == 0 ? "Child" : "Grandchild"; });
 
 TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {
     makeTree();
