@@ -119,6 +119,13 @@ bool ReportBelongsTo(std::string_view rtf, const Folder& folder, const Plan& pla
 DatabaseLoadStatus LoadDatabase(FileSystem& fs, const std::string& path, LoadedNames& out,
                                 RunContext& context) {
     out.clear();
+    // A path that ends in "/" names a folder, never a database.
+    if (NameOfPath(path).empty()) {
+        context.prompter.tell(
+            FormatText(Tr(texts::DatabaseUnreadable), {path, SystemErrorText(EISDIR)}),
+            MessageKind::Error);
+        return DatabaseLoadStatus::BadHeader;
+    }
     out.plan = Plan(PlanKind::Restore);
     std::unique_ptr<Folder> folder;
     if (const SysError error = Folder::Open(fs, FolderOfPath(path), folder); error != 0) {

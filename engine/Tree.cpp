@@ -46,6 +46,10 @@ void TreePlan::clear() {
 void TreeTotals::add(const TreeFolder& folder) {
     ++folders;
     refused += folder.problem.empty() ? 0 : 1;
+    // A refused folder is left as it is: none of its names is to be renamed or to fail.
+    if (folder.state == TreeFolderState::Refused) {
+        return;
+    }
     const Plan::Counts c = folder.loaded.plan.counts();
     counts.toRename += c.toRename;
     counts.willFail += c.willFail;

@@ -110,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ReportWithPreview", {"preview", "--report", "@"}, 2,
                   "The option --report does not apply to preview."},
         UsageCase{"NoBackupWithRestore", {"restore", "--no-backup", "@"}, 2,
-                  "The option --no-backup does not apply to restore."}),
+                  "The option --no-backup does not apply to restore."},
+        UsageCase{"YesWithRestore", {"restore", "--yes", "@"}, 2,
+                  "The option --yes does not apply to restore."},
+        UsageCase{"YesWithPreview", {"preview", "-y", "@"}, 2,
+                  "The option --yes does not apply to preview."},
+        // A path that ends in "/" names a folder, never a database.
+        UsageCase{"RestoreFromAFolderPath", {"restore", "@"}, 2,
+                  "could not be read:\nIs a directory"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Cli, ExistingDatabaseIsReplacedOnlyWithYes) {

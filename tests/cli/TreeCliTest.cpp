@@ -119,6 +119,24 @@ TEST_F(CliTree, RefusedFolderInJson) {
         << run.out;
 }
 
+// A refused folder's names are listed as not renamed and counted nowhere: the summary adds
+// up the names that will be renamed or fail.
+TEST_F(CliTree, PreviewCountsNoNameOfARefusedFolder) {
+    TempFolder elsewhere;
+    elsewhere.write("Ёж.txt");
+    ASSERT_EQ(Invoke({"convert", elsewhere.path()}).code, 0);
+    top.write("Папка/Вложенная/Orvanta.vesk", elsewhere.read("Orvanta.vesk"));
+    const CliRun run = Invoke({"preview", "-r", top.path()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("Папка/Вложенная/Ёж.txt\tПапка/Вложенная/Jozh.txt\tnot renamed\n"),
+              std::string::npos)
+        << run.out;
+    // Папка and its Щука.txt; not Ёж.txt. Вложенная keeps its name, plain.txt is Latin.
+    EXPECT_NE(run.out.find("2 to rename, 0 will fail, 2 unchanged\n3 folders, 2 to run, 1 refused\n"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(CliTree, FolderPathsAreEscapedLikeNames) {
     top.makeFolder("Щ\tпапка");
     top.write("Щ\tпапка/Ж.txt");
