@@ -140,6 +140,8 @@ private slots:
     void languageSwitchRetextsAndIsStored();
     void closingAsksOnlyWhileAListIsPending();
     void failedRenamesAreReportedAndScrolledTo();
+    void restoreFailuresAreCounted_data();
+    void restoreFailuresAreCounted();
     void predictedFailuresAreMarkedBeforeTheRun();
     void namesAreListedInFileManagerOrder();
     void listLetsGoOfNamesBeingReplaced();
@@ -325,6 +327,43 @@ void MainWindowTest::closingAsksOnlyWhileAListIsPending() {
     QCOMPARE(g.prompter.messages.back().text, std::string(Tr(texts::mainwin::CloseQuestion)));
     g.prompter.answers = {true};
     QVERIFY(g.window->close());
+}
+
+// A name that could not come back is counted after a restore, of a folder or of a tree, even
+// when the list is cleared after the run and shows nothing of it.
+void MainWindowTest::restoreFailuresAreCounted_data() {
+    QTest::addColumn<bool>("tree");
+    QTest::newRow("folder") << false;
+    QTest::newRow("tree") << true;
+}
+
+void MainWindowTest::restoreFailuresAreCounted() {
+    QFETCH(bool, tree);
+    Fixture f;
+    QVERIFY(f.state.options.clear);
+    f.folder.write("Щука.txt", "pike");
+    f.folder.makeFolder("Документы");
+    f.folder.write("Документы/Отчёт.doc", "report");
+    if (tree) {
+        f.loadTree();
+    } else {
+        f.loadFolder();
+    }
+    f.window->go();
+    QVERIFY(f.prompter.messages.empty());
+    const std::string taken = tree ? "Dokumenty/Отчёт.doc" : "Щука.txt";
+    f.folder.write(taken, "newcomer");
+
+    f.window->switchMode();
+    f.sources.files = {FromUtf8(f.folder.path() + "Orvanta.vesk")};
+    f.window->openFiles();
+    f.window->go();
+    QVERIFY(!f.prompter.messages.empty());
+    QCOMPARE(f.prompter.messages.back().text,
+             std::string("An error occurred while renaming   (1)"));
+    // The folder itself came back; the file that found its name taken did not.
+    QCOMPARE(f.folder.read(tree ? "Документы/Отчёт.doc" : "Щука.txt"), std::string("newcomer"));
+    QVERIFY(f.folder.exists(tree ? "Документы/Otchjot.doc" : "Wuka.txt"));
 }
 
 void MainWindowTest::failedRenamesAreReportedAndScrolledTo() {

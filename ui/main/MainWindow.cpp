@@ -807,9 +807,9 @@ void MainWindow::go() {
                                    ? RunRestore(m_loaded, m_state.options, *m_context)
                                    : RunConversion(m_loaded, m_state.options, *m_context);
     if (summary.status != RunStatus::Refused) {
-        const bool told =
-            m_loaded.plan.kind() == PlanKind::Conversion && summary.status == RunStatus::Completed;
-        FinishRun(told ? summary.failed : 0, nullptr);
+        // A conversion that stopped has told why; every other failed name is counted here,
+        // a restore's too: with the list cleared after the run, nothing else would show it.
+        FinishRun(summary.status == RunStatus::Completed ? summary.failed : 0, nullptr);
     }
     EndBusy();
 }
@@ -953,9 +953,9 @@ void MainWindow::RestoreWholeTree() {
         return;
     }
     m_loaded.clear();
-    // What a folder left shows on its rows and in the messages; like a single folder's
-    // restore, a tree's tells no count of failures.
-    FinishRun(0, &messages);
+    // What a folder left shows on its rows and in the messages, and the names that did not
+    // come back are counted, as after a single folder's restore.
+    FinishRun(totals.failed, &messages);
 }
 
 // A folder of a tree restore is done: the list shows it at its end with its results, and the
