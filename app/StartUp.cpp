@@ -52,6 +52,9 @@ int RunOrvanta(int argc, char** argv) {
     WorkState state;
     state.productName = "Orvanta";
     application.setApplicationName(FromUtf8(state.productName));
+    // The settings come first: the splash and the "already running" notice speak the
+    // language chosen in them.
+    LoadSettings(state.options);
 
     const QStringList paths =
         PathsFromArguments(QCoreApplication::arguments().mid(1), QDir::currentPath());
@@ -93,7 +96,6 @@ int RunOrvanta(int argc, char** argv) {
     splash->repaint();
     QCoreApplication::processEvents();
 
-    LoadSettings(state.options);
     UseQtTranslations(LanguageIndex());
     if (state.options.beep) {
         PlaySoundResource(u"VESKMESSAGE");
