@@ -214,6 +214,10 @@ int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& stre
     totals.command = run ? "convert" : "preview";
     totals.ran = run;
     if (!run) {
+        // What a conversion would refuse, the preview refuses too.
+        if (!ConversionWouldStart(loaded, options, terminal.context)) {
+            return kExitRefused;
+        }
         totals.counts = loaded.plan.counts();
         printer->printEntries(loaded.plan, false);
         printer->printSummary(totals);

@@ -351,6 +351,21 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
     context.events.passFinished(Pass::Preview);
 }
 
+bool ConversionWouldStart(const LoadedNames& loaded, const Options& options, RunContext& context) {
+    if (!options.backup || !loaded.folder) {
+        return true;
+    }
+    const Folder& folder = *loaded.folder;
+    // The records a replaced database hands on may add extensions; judging them would look
+    // for every recorded file, which a preview does not: a run still checks the whole table.
+    if (!ReadStillConverted(folder, context.databaseName(), folder.path(), nullptr,
+                            context.prompter)) {
+        return false;
+    }
+    DatabaseLayout layout;
+    return LayOutDatabase(folder.path(), loaded.plan, {}, layout, context.prompter);
+}
+
 RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context,
                          const std::string& recordedFolder) {
     RunSummary summary;

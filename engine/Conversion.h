@@ -27,4 +27,10 @@ constexpr std::size_t kRecordsPerWrite = 64;
 RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext& context,
                          const std::string& recordedFolder = {});
 
+// Whether a run of the previewed names would begin; when not, tells why as the run would.
+// With the name database on, a run stops before anything changes when a database already in
+// the folder cannot be handed on whole, or when the folder's path or the extensions are too
+// long for a database. Only reads the folder: a preview says so before it is run.
+bool ConversionWouldStart(const LoadedNames& loaded, const Options& options, RunContext& context);
+
 }  // namespace orvanta

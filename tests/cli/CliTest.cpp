@@ -170,6 +170,49 @@ TEST_F(Cli, ForeignAndDamagedDatabasesAreRefused) {
     EXPECT_NE(run.err.find("bad.vesk\nIncorrect Database header value"), std::string::npos);
 }
 
+// What a conversion would refuse before renaming anything, its preview refuses with the same
+// words and status, and lists nothing as to be renamed.
+struct RefusalCase {
+    const char* label;
+    void (*prepare)(TempFolder& folder);
+    const char* told;
+};
+
+class CliPreviewRefusal : public Cli, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CliPreviewRefusal, IsToldAsTheRunWouldTellIt) {
+    GetParam().prepare(folder);
+    const std::vector<std::string> before = folder.names();
+    for (const char* command : {"preview", "convert"}) {
+        SCOPED_TRACE(command);
+        const CliRun run = Invoke({command, folder.path()});
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(GetParam().told), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("renamed"), std::string::npos) << run.out;
+        EXPECT_EQ(folder.names(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusal, CliPreviewRefusal,
+    ::testing::Values(
+        RefusalCase{"ForeignDatabase",
+                    [](TempFolder& folder) {
+                        TempFolder other;
+                        other.write("Ёж.txt");
+                        ASSERT_EQ(Invoke({"convert", other.path()}).code, 0);
+                        folder.write("Orvanta.vesk", other.read("Orvanta.vesk"));
+                    },
+                    "written for another folder"},
+        RefusalCase{"TooManyExtensions",
+                    [](TempFolder& folder) {
+                        for (int i = 0; i < 260; ++i) {
+                            folder.write("Ёж.e" + std::to_string(i));
+                        }
+                    },
+                    "at most 255"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(Cli, KeepLeavesTheDatabase) {
     Invoke({"convert", "--report", folder.path()});
     const CliRun run = Invoke({"restore", "--keep", folder.path() + "Orvanta.vesk"});
