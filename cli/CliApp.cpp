@@ -134,6 +134,7 @@ void TakeTreeTotals(const TreeTotals& tree, CommandTotals& totals) {
     totals.run.damaged = tree.damaged;
     totals.run.databaseDeleted = tree.databasesDeleted > 0;
     totals.run.reportDeleted = tree.reportsDeleted > 0;
+    totals.stopped = tree.stopped;
 }
 
 // preview|convert --recursive FOLDER: every folder of the tree, children first.
@@ -224,6 +225,7 @@ int Convert(const Arguments& a, bool run, FileSystem& fs, const CliStreams& stre
         return CheckOutput(kExitDone, false, streams);
     }
     totals.run = RunConversion(loaded, options, terminal.context);
+    totals.stopped = totals.run.status == RunStatus::Stopped;
     if (totals.run.status == RunStatus::Refused) {
         return kExitRefused;
     }
@@ -330,6 +332,7 @@ int Restore(const Arguments& a, FileSystem& fs, const CliStreams& streams) {
     totals.command = "restore";
     totals.ran = true;
     totals.run = RunRestore(loaded, options, terminal.context);
+    totals.stopped = totals.run.status == RunStatus::Stopped;
     if (totals.run.status == RunStatus::Refused) {
         return kExitRefused;
     }

@@ -105,6 +105,9 @@ private:
         }
         Line(FormatText(Tr(texts::cli::SummaryRun),
                         {std::to_string(t.run.renamed), std::to_string(t.run.failed)}));
+        if (m_notRenamed > 0) {
+            Line(FormatText(Tr(texts::cli::SummaryNotRenamed), {std::to_string(m_notRenamed)}));
+        }
         if (t.run.alreadyRestored > 0) {
             Line(FormatText(Tr(texts::cli::SummaryAlreadyRestored),
                             {std::to_string(t.run.alreadyRestored)}));
@@ -191,6 +194,8 @@ public:
             number("failed", t.run.failed);
             number("unchanged", t.run.unchanged);
             number("already_restored", t.run.alreadyRestored);
+            number("not_renamed", m_notRenamed);
+            flag("stopped", t.stopped);
             flag("database_damaged", t.run.damaged);
             flag("database_deleted", t.run.databaseDeleted);
             flag("report_deleted", t.run.reportDeleted);
@@ -218,7 +223,9 @@ void PlanPrinter::printEntries(const Plan& plan, bool ran, std::string_view fold
         oldName.assign(folder).append(name);
         plan.targetName(i, name);
         newName.assign(folder).append(name);
-        printEntry(oldName, newName, Keyword(e, ran), EntryReason(plan, i));
+        const char* keyword = Keyword(e, ran);
+        m_notRenamed += ran && std::string_view(keyword) == "not renamed" ? 1 : 0;
+        printEntry(oldName, newName, keyword, EntryReason(plan, i));
     }
 }
 

@@ -21,6 +21,7 @@ struct CommandTotals {
     std::size_t folders = 0;
     std::size_t foldersRun = 0;
     std::size_t foldersRefused = 0;
+    bool stopped = false;  // a run stopped before every name was tried
 };
 
 // Prints a plan, one line or object per entry, and the command's summary: tab-separated text
@@ -46,6 +47,9 @@ protected:
 
     std::FILE* m_out;
     std::string m_line;
+    // Names listed as not renamed after a run: a run that stopped, a folder left as it is.
+    // The summary counts them, so that its figures add up to the lines.
+    std::size_t m_notRenamed = 0;
 };
 
 std::unique_ptr<PlanPrinter> MakeTextPrinter(std::FILE* out);

@@ -86,6 +86,7 @@ const TextPair SummaryRestorePreview = {
     "%d to restore, %d already restored, %d will fail",
     "%d к восстановлению, %d уже восстановлено, %d не будет восстановлено"};
 const TextPair SummaryRun = {"%d renamed, %d failed", "%d переименовано, %d с ошибкой"};
+const TextPair SummaryNotRenamed = {"%d not renamed", "%d не переименовано"};
 const TextPair SummaryAlreadyRestored = {"%d already restored", "%d уже восстановлено"};
 const TextPair Deleted = {"Deleted %s.", "Удален %s."};
 const TextPair DeletedBoth = {"Deleted %s and %s.", "Удалены %s и %s."};

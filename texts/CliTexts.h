@@ -28,6 +28,7 @@ extern const TextPair ResultAlreadyRestored;
 extern const TextPair SummaryPreview;          // %d = to rename, %d = will fail, %d = unchanged
 extern const TextPair SummaryRestorePreview;   // %d = to restore, %d = back already, %d = will fail
 extern const TextPair SummaryRun;              // %d = renamed, %d = failed
+extern const TextPair SummaryNotRenamed;       // %d = names listed as not renamed
 extern const TextPair SummaryAlreadyRestored;  // %d = files that were back already
 extern const TextPair Deleted;                 // %s = a file name
 extern const TextPair DeletedBoth;             // %s, %s = file names

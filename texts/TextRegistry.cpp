@@ -120,6 +120,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(cli::ProgressFolder, Message),
             TEXT(cli::TreeNoDatabase, Message),
             TEXT(cli::OutputsKept, Message),
+            TEXT(cli::SummaryNotRenamed, Message),
             TEXT(cli::OutputsKeptDamaged, Message),
 
             // texts/Words.h

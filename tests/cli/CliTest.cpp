@@ -458,6 +458,39 @@ INSTANTIATE_TEST_SUITE_P(Faults, CliFaults,
                                                      "could not be saved to disk"}),
                          [](const auto& info) { return info.param.label; });
 
+// A run stopped by a database that cannot be written lists the names it did not try, and
+// its summary counts them and says that it stopped, so that the figures add up to the lines.
+class CliStoppedRun : public Cli, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CliStoppedRun, CountsTheNamesItDidNotTry) {
+    const bool json = GetParam();
+    PosixFileSystem real;
+    FaultyFileSystem faulty(real);
+    faulty.failAt(FaultyFileSystem::Kind::Write, 2, ENOSPC, true);  // the first records
+    std::vector<std::string> args = {"convert", folder.path()};
+    if (json) {
+        args.insert(args.begin() + 1, "--json");
+    }
+    const CliRun run = Invoke(args, {}, false, &faulty);
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    // The first name of the group whose records were lost failed; the next was not tried.
+    if (json) {
+        EXPECT_NE(run.out.find(R"("renamed":0,"failed":1,"unchanged":1,"already_restored":0,)"
+                               R"("not_renamed":1,"stopped":true,)"),
+                  std::string::npos)
+            << run.out;
+    } else {
+        EXPECT_NE(run.out.find("Щука.txt\tWuka.txt\tnot renamed\n"), std::string::npos);
+        EXPECT_NE(run.out.find("0 renamed, 1 failed\n1 not renamed\n"), std::string::npos)
+            << run.out;
+    }
+    EXPECT_TRUE(folder.exists("Щука.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, CliStoppedRun, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Json" : "Text"; });
+
 // Runs the installed program with its standard output on the given file.
 int RunWithOutputTo(const std::vector<std::string>& args, const char* output) {
     const pid_t child = ::fork();
