@@ -11,6 +11,7 @@
 #include "ui/main/FileIconList.h"
 #include "ui/main/ResultListModel.h"
 #include "ui/main/ResultListView.h"
+#include "ui/main/RowDelegate.h"
 #include "ui/main/RowLook.h"
 
 using namespace orvanta;
@@ -114,6 +115,7 @@ private slots:
     void rowLook();
     void iconsAreLookedUpOncePerExtension();
     void viewPlacesRowsByTheirNumber();
+    void viewIsAsWideAsItsLongestCaption();
     void viewScrollsToAnyRow_data();
     void viewScrollsToAnyRow();
     void viewKeys_data();
@@ -396,6 +398,48 @@ void ResultListTest::viewPlacesRowsByTheirNumber() {
     QCOMPARE(list.view.indexAt(QPoint(5, list.fit() * h - 1)).row(), 1999999);
     QVERIFY(!list.view.indexAt(QPoint(5, list.fit() * h)).isValid());
     QVERIFY(!list.view.visualRect(QModelIndex()).isValid());
+}
+
+// The rows are as high as the first, but the content is as wide as the longest caption, so
+// that a long name further down can be scrolled into sight rather than cut off.
+void ResultListTest::viewIsAsWideAsItsLongestCaption() {
+    FileIconList icons;
+    ResultListModel model(icons);
+    model.setResultIcons(icons.addIcon(QIcon()), icons.addIcon(QIcon()), icons.addIcon(QIcon()));
+    Plan plan(PlanKind::Conversion);
+    plan.add("a.txt");
+    for (int i = 0; i < 50; ++i) {
+        AddRename(plan, "Ёж " + std::to_string(i));
+    }
+    std::string longBase;
+    for (int i = 0; i < 40; ++i) {
+        longBase += "Ж";
+    }
+    AddRename(plan, longBase);  // its new name, "Zh" forty times, is the longest caption
+    AddRename(plan, "Ёж последний");
+    model.setPlan(&plan);
+    QCOMPARE(model.widestRow(), model.rowOfEntry(51) + 1);
+
+    ResultListView view;
+    RowDelegate delegate(&view);
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.doItemsLayout();
+    const int longWidth =
+        view.fontMetrics().horizontalAdvance(model.index(model.widestRow()).data().toString());
+    QVERIFY(view.horizontalScrollBar()->maximum() >= longWidth - view.viewport()->width());
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+
+    // With only short names there is nothing to scroll.
+    Plan shortPlan(PlanKind::Conversion);
+    shortPlan.add("a.txt");
+    AddRename(shortPlan, "Ёж");
+    model.setPlan(&shortPlan);
+    view.doItemsLayout();
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
 }
 
 void ResultListTest::viewScrollsToAnyRow_data() {

@@ -12,6 +12,15 @@ namespace orvanta {
 
 namespace {
 
+// Characters of UTF-8 text: every byte but those that continue a character.
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char c : text) {
+        length += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return length;
+}
+
 // Between a header's path and why its folder was left as it is.
 constexpr char kProblemGap[] = "   ";
 
@@ -52,6 +61,8 @@ void ResultListModel::Reset(const Plan* plan) {
     m_firstRow.shrink_to_fit();
     m_topPath.clear();
     m_rows = 0;
+    m_widestRow = -1;
+    m_widestLength = 0;
     m_lastSection = 0;
     if (plan != nullptr) {
         AddSection(plan, nullptr);
@@ -65,15 +76,38 @@ void ResultListModel::AddSection(const Plan* plan, const TreeFolder* folder) {
     section.firstRow = static_cast<std::uint32_t>(m_rows);
     section.firstEntry = m_firstRow.size();
     std::uint64_t row = std::uint64_t{section.firstRow} + (folder != nullptr ? 1 : 0);
-    if (plan->kind() == PlanKind::Conversion) {
+    const auto widen = [this](std::uint64_t atRow, std::string_view caption) {
+        const std::size_t length = Utf8Length(caption);
+        if (length > m_widestLength && atRow < INT32_MAX) {
+            m_widestLength = length;
+            m_widestRow = static_cast<int>(atRow);
+        }
+    };
+    if (folder != nullptr) {
+        widen(section.firstRow, m_topPath + folder->relative + folder->problem);
+    }
+    std::string target;
+    const bool conversion = plan->kind() == PlanKind::Conversion;
+    if (conversion) {
         m_firstRow.reserve(m_firstRow.size() + plan->size());
-        for (const PlanEntry& e : plan->entries()) {
+    }
+    for (std::size_t i = 0; i < plan->size(); ++i) {
+        const bool twoRows = !conversion || plan->entry(i).verdict != Verdict::Unchanged;
+        if (conversion) {
             m_firstRow.push_back(
                 static_cast<std::uint32_t>(std::min<std::uint64_t>(row, INT32_MAX)));
-            row += e.verdict != Verdict::Unchanged ? 2 : 1;
         }
-    } else {
-        row += std::uint64_t{plan->size()} * 2;
+        // A name that grows in the new name is measured in both.
+        const std::string_view stored = plan->storedName(i);
+        if (Utf8Length(stored) > m_widestLength || (twoRows && stored.size() * 2 > m_widestLength)) {
+            plan->sourceName(i, target);
+            widen(row, target);
+            if (twoRows) {
+                plan->targetName(i, target);
+                widen(row + 1, target);
+            }
+        }
+        row += twoRows ? 2 : 1;
     }
     // Rows past the last a list can number are not shown.
     row = std::min<std::uint64_t>(row, INT32_MAX);

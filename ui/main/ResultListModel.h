@@ -71,6 +71,9 @@ public:
     std::size_t entryOfRow(int row) const;
     // The plans shown, in order.
     std::size_t sectionCount() const { return m_sections.size(); }
+    // The row whose caption has the most characters (-1 with no rows): the list measures it
+    // to know how wide its content is.
+    int widestRow() const { return m_widestRow; }
     const Plan* sectionPlan(std::size_t section) const { return m_sections[section].plan; }
 
     int failedIcon() const { return m_failedIcon; }
@@ -121,6 +124,8 @@ private:
     // Conversion sections: the first row of each entry (names that stay take one row).
     std::vector<std::uint32_t> m_firstRow;
     int m_rows = 0;
+    int m_widestRow = -1;
+    std::size_t m_widestLength = 0;  // its caption's characters
     int m_failedIcon = -1;
     int m_doneIcon = -1;
     int m_warningIcon = -1;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/main/ResultListModel.h"
+
 namespace orvanta {
 
 namespace {
@@ -43,6 +45,15 @@ void ResultListView::MeasureRows() const {
     const QSize size = delegate->sizeHint(option, first);
     m_rowHeight = std::max(1, size.height());
     m_contentWidth = std::max(0, size.width());
+    // Rows are as high as the first; the content is as wide as the row of the longest caption,
+    // so that every name can be scrolled into sight.
+    if (const auto* results = qobject_cast<const ResultListModel*>(model())) {
+        const int widest = results->widestRow();
+        if (widest > 0 && widest < RowCount()) {
+            const QModelIndex row = model()->index(widest, 0, rootIndex());
+            m_contentWidth = std::max(m_contentWidth, delegate->sizeHint(option, row).width());
+        }
+    }
 }
 
 int ResultListView::rowHeight() const {
