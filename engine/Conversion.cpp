@@ -88,14 +88,17 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
         return refuse(FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}));
     }
     DatabaseHead head;
-    const DatabaseReadStatus headStatus = ReadDatabaseHead(file, head);
+    const std::string recordedCp1251 = Utf8ToCp1251Lossy(recorded);
+    bool folderRepaired = false;
+    const DatabaseReadStatus headStatus =
+        ReadDatabaseHeadFor(file, recordedCp1251, head, folderRepaired);
     if (headStatus == DatabaseReadStatus::BadHeader) {
         return true;
     }
     if (headStatus == DatabaseReadStatus::FolderCutShort) {
         return refuse(FormatText(Tr(texts::DatabaseCutShort), {name}));
     }
-    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
+    if (!SameStoredFolder(head.folder, recordedCp1251)) {
         return refuse(
             FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}));
     }

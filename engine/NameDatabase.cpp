@@ -133,12 +133,13 @@ std::vector<std::string> SplitExtensionTable(std::string_view table) {
     return lines;
 }
 
-DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head) {
-    head = DatabaseHead{};
-    if (file.size() < kDatabaseHeaderSize ||
-        !DecodeDatabaseHeader(file.substr(0, kDatabaseHeaderSize), head.header)) {
-        return DatabaseReadStatus::BadHeader;
-    }
+namespace {
+
+// The head's folder and table, from where the header puts them.
+DatabaseReadStatus ReadHeadAfterHeader(std::string_view file, DatabaseHead& head) {
+    head.folder.clear();
+    head.extensions.clear();
+    head.recordsStart = 0;
     std::size_t pos = kDatabaseHeaderSize;
     if (file.size() - pos < head.header.folderLength) {
         return DatabaseReadStatus::FolderCutShort;
@@ -153,6 +154,48 @@ DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head) {
         pos += head.header.extensionTableLength;
     }
     head.recordsStart = pos;
+    return DatabaseReadStatus::Ok;
+}
+
+}  // namespace
+
+DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head) {
+    head = DatabaseHead{};
+    if (file.size() < kDatabaseHeaderSize ||
+        !DecodeDatabaseHeader(file.substr(0, kDatabaseHeaderSize), head.header)) {
+        return DatabaseReadStatus::BadHeader;
+    }
+    return ReadHeadAfterHeader(file, head);
+}
+
+DatabaseReadStatus ReadDatabaseHeadFor(std::string_view file, std::string_view folderCp1251,
+                                       DatabaseHead& head, bool& folderRepaired) {
+    folderRepaired = false;
+    const DatabaseReadStatus status = ReadDatabaseHead(file, head);
+    if (status == DatabaseReadStatus::BadHeader ||
+        (status == DatabaseReadStatus::Ok && SameStoredFolder(head.folder, folderCp1251))) {
+        return status;
+    }
+    // A damaged length byte of the folder: the folder's bytes begin the head all the same.
+    // Taken only when the header's length does not read and the folder's own length reads
+    // every record cleanly, so that a database written for another folder whose path
+    // begins alike is never taken for this folder's.
+    const std::size_t length = folderCp1251.size();
+    if (length > kDatabaseFieldLimit || length == head.header.folderLength ||
+        file.size() - kDatabaseHeaderSize < length ||
+        file.substr(kDatabaseHeaderSize, length) != ScrambleName(folderCp1251) ||
+        (status == DatabaseReadStatus::Ok && RecordsReadCleanly(file, head))) {
+        return status;
+    }
+    DatabaseHead candidate;
+    candidate.header = head.header;
+    candidate.header.folderLength = static_cast<std::uint8_t>(length);
+    if (ReadHeadAfterHeader(file, candidate) != DatabaseReadStatus::Ok ||
+        candidate.recordsStart == file.size() || !RecordsReadCleanly(file, candidate)) {
+        return status;
+    }
+    head = std::move(candidate);
+    folderRepaired = true;
     return DatabaseReadStatus::Ok;
 }
 

@@ -86,6 +86,12 @@ struct RecordDamage {
 // visited, so that a damaged tail costs no memory.
 DatabaseReadStatus ReadDatabaseHead(std::string_view file, DatabaseHead& head);
 
+// The same, for a database that should name folderCp1251: when the folder's length byte is
+// damaged but that folder begins the head and every record reads cleanly after it, the head
+// is read with the length repaired (folderRepaired) and names that folder.
+DatabaseReadStatus ReadDatabaseHeadFor(std::string_view file, std::string_view folderCp1251,
+                                       DatabaseHead& head, bool& folderRepaired);
+
 // Whether the records read cleanly from where the head puts them to the end of the file:
 // none cut short or empty, every extension number in the table, no name that holds a control
 // character or "/".

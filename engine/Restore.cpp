@@ -157,8 +157,12 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
                       MessageKind::Error);
         return DatabaseLoadStatus::BadHeader;
     }
+    const std::string& expected = expectedFolder.empty() ? folder->path() : expectedFolder;
+    const std::string expectedCp1251 = Utf8ToCp1251Lossy(expected);
+    bool folderRepaired = false;
     const DatabaseReadStatus status =
-        readError != 0 ? DatabaseReadStatus::BadHeader : ReadDatabaseHead(file, head);
+        readError != 0 ? DatabaseReadStatus::BadHeader
+                       : ReadDatabaseHeadFor(file, expectedCp1251, head, folderRepaired);
     if (status == DatabaseReadStatus::BadHeader) {
         prompter.tell(name + '\r' + Tr(texts::IncorrectDatabaseHeader), MessageKind::Error);
         return DatabaseLoadStatus::BadHeader;
@@ -167,8 +171,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
         prompter.tell(FormatText(Tr(texts::DatabaseCutShort), {name}), MessageKind::Error);
         return DatabaseLoadStatus::CutShort;
     }
-    const std::string& expected = expectedFolder.empty() ? folder->path() : expectedFolder;
-    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(expected))) {
+    if (!SameStoredFolder(head.folder, expectedCp1251)) {
         prompter.tell(
             FormatText(Tr(texts::DatabaseForeignFolder), {name, Cp1251ToUtf8(head.folder)}),
             MessageKind::Error);
@@ -236,6 +239,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
     file.clear();
     file.shrink_to_fit();
     facts.damage.tableLengthRepaired = repaired;
+    facts.damage.folderLengthRepaired = folderRepaired;
     facts.damage.lastRecordCutShort = damage.lastRecordCutShort;
     facts.damage.badRecords = damage.emptyRecords;
 

@@ -166,13 +166,16 @@ DatabaseLook LookAtDatabase(const Folder& folder, const std::string& name,
     }
     look.state = TreeDatabase::NotOwn;
     DatabaseHead head;
+    const std::string recordedCp1251 = Utf8ToCp1251Lossy(recorded);
+    bool folderRepaired = false;
     const DatabaseReadStatus status =
-        error != 0 ? DatabaseReadStatus::BadHeader : ReadDatabaseHead(file, head);
+        error != 0 ? DatabaseReadStatus::BadHeader
+                   : ReadDatabaseHeadFor(file, recordedCp1251, head, folderRepaired);
     if (status == DatabaseReadStatus::BadHeader || status == DatabaseReadStatus::FolderCutShort) {
         return look;
     }
     look.names = Cp1251ToUtf8(head.folder);
-    if (!SameStoredFolder(head.folder, Utf8ToCp1251Lossy(recorded))) {
+    if (!SameStoredFolder(head.folder, recordedCp1251)) {
         return look;
     }
     // Its records as a restore reads them, a damaged table length repaired; a table cut short

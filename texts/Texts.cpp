@@ -71,9 +71,9 @@ const TextPair DatabaseDamaged = {
     "%s\rБаза данных имен повреждена: часть записей прочитать не удалось.\r"
     "Показаны все прочитанные имена; база данных будет сохранена."};
 const TextPair DatabaseRepaired = {
-    "%s\rThe name database is damaged: the length of its extension table was wrong.\r"
+    "%s\rThe name database is damaged: a length in its head was wrong.\r"
     "Every name could be read under the right length and is listed; the database will be kept.",
-    "%s\rБаза данных имен повреждена: длина ее таблицы расширений была неверной.\r"
+    "%s\rБаза данных имен повреждена: одна из длин в ее заголовке была неверной.\r"
     "Все имена прочитаны с верной длиной и показаны; база данных будет сохранена."};
 const TextPair FolderListingFailed = {
     "The folder «%s» could not be read to its end:\r%s\rNothing was loaded.",

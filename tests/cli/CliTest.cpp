@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "some records could not be read", "it is damaged."},
         // Every record reads under the repaired length: nothing is said to be unreadable.
         DamageCase{"TableLengthRepaired", [](std::string& db) { ++db[8]; },
-                   "the length of its extension table was wrong", "it is damaged."}),
+                   "a length in its head was wrong", "it is damaged."}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Cli, SecondRunOnALockedFolderIsRefused) {

@@ -157,7 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         // under which the table is text and every record reads cleanly brings them back.
         DamageCase{"TableLengthByteTooSmall", [](std::string& db) { --db[8]; }, 5, true, true},
         DamageCase{"TableLengthByteTooLarge", [](std::string& db) { ++db[8]; }, 5, true, true},
-        DamageCase{"TableLengthByteZero", [](std::string& db) { db[8] = 0; }, 5, true, true}),
+        DamageCase{"TableLengthByteZero", [](std::string& db) { db[8] = 0; }, 5, true, true},
+        // The same for the folder's length byte: the folder the database should name begins
+        // the head, and under its length every record reads cleanly.
+        DamageCase{"FolderLengthByteTooSmall", [](std::string& db) { --db[9]; }, 5, true, true},
+        DamageCase{"FolderLengthByteTooLarge", [](std::string& db) { ++db[9]; }, 5, true, true},
+        DamageCase{"FolderLengthByteFull", [](std::string& db) { db[9] = '\xFF'; }, 5, true,
+                   true}),
     [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------

@@ -148,6 +148,15 @@ TEST_F(Restore, FolderDifferingInCaseIsAnotherFolder) {
               DatabaseLoadStatus::Loaded);
 }
 
+// A database of a subfolder, moved up, is not taken for its parent's, though the parent's
+// path begins its own: its folder's length byte is whole.
+TEST_F(Restore, DatabaseOfASubfolderIsNotTakenForItsParents) {
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path() + "sub/", {"txt"}, {{"Щука", 1}}));
+    folder.write("Wuka.txt");
+    EXPECT_EQ(loadDatabase(), DatabaseLoadStatus::ForeignFolder);
+    EXPECT_TRUE(folder.exists("Wuka.txt"));
+}
+
 TEST_F(Restore, DatabaseOfAnotherFolderIsRefusedUntilMovedBack) {
     folder.write("Щука.txt");
     ASSERT_FALSE(loadFolder());
