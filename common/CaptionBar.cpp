@@ -151,6 +151,22 @@ int CaptionBar::TextRight() const {
     return right - kTextGap;
 }
 
+QFont CaptionBar::TitleFont(const QFont& captionFont, const QString& title, int width) {
+    QFont font = captionFont;
+    const int size = font.pixelSize();
+    if (size <= 0) {
+        return font;
+    }
+    for (int smaller = size; smaller >= size * 3 / 4; --smaller) {
+        font.setPixelSize(smaller);
+        if (QFontMetrics(font).horizontalAdvance(title) <= width) {
+            return font;
+        }
+    }
+    font.setPixelSize(size);
+    return font;
+}
+
 void CaptionBar::resizeEvent(QResizeEvent* /*event*/) {
     LayOutButtons();
 }
@@ -165,11 +181,12 @@ void CaptionBar::paintEvent(QPaintEvent* /*event*/) {
 
     const int left = m_systemButton->geometry().right() + 1 + kTextGap;
     const QRect textRect(left, 0, std::max(0, TextRight() - left), height());
-    const QFontMetrics metrics(m_font);
+    const QFont font = TitleFont(m_font, m_window->windowTitle(), textRect.width());
+    const QFontMetrics metrics(font);
     const QString title =
         metrics.elidedText(m_window->windowTitle(), Qt::ElideRight, textRect.width());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    p.setFont(m_font);
+    p.setFont(font);
     // A soft dark shadow keeps light caption colours readable on any gradient.
     p.setPen(QColor(0, 0, 0, active ? 110 : 50));
     p.drawText(textRect.translated(1, 1), flags, title);

@@ -48,6 +48,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // The font a title is drawn in on a bar with room for width pixels of it: the caption
+    // font, or, for a title a little too long, that font made smaller (down to three
+    // quarters of its size) until the title fits; what still does not fit is cut.
+    static QFont TitleFont(const QFont& captionFont, const QString& title, int width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -87,6 +87,7 @@ class CaptionBarTest : public QObject {
 private slots:
     void frameReservesBorderAndCaption();
     void captionFollowsTheTitle();
+    void titleAlittleTooLongIsDrawnSmaller();
     void mainWindowWithMenuBar();
 
     void systemMenuContents_data();
@@ -133,6 +134,22 @@ void CaptionBarTest::frameReservesBorderAndCaption() {
     QCOMPARE(caption->width(), 500 - 2 * border);
     QVERIFY(caption->closeButton()->geometry().right() < caption->width());
     QVERIFY(caption->closeButton()->x() > caption->width() - 30);
+}
+
+// A title a little too long for its bar is drawn smaller rather than cut; one far too long
+// keeps the caption font and is cut.
+void CaptionBarTest::titleAlittleTooLongIsDrawnSmaller() {
+    QFont caption(QStringLiteral("Times New Roman"));
+    caption.setBold(true);
+    caption.setPixelSize(19);
+    const QString title = QStringLiteral("Восстановление преобразованных имен файлов");
+    const int full = QFontMetrics(caption).horizontalAdvance(title);
+    QCOMPARE(CaptionBar::TitleFont(caption, title, full).pixelSize(), 19);
+    const QFont smaller = CaptionBar::TitleFont(caption, title, full * 9 / 10);
+    QVERIFY(smaller.pixelSize() < 19);
+    QVERIFY(smaller.pixelSize() >= 14);
+    QVERIFY(QFontMetrics(smaller).horizontalAdvance(title) <= full * 9 / 10);
+    QCOMPARE(CaptionBar::TitleFont(caption, title, full / 3).pixelSize(), 19);
 }
 
 void CaptionBarTest::captionFollowsTheTitle() {
