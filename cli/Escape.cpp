@@ -10,8 +10,7 @@ namespace {
 
 // Characters that a terminal acts on or that change how the line reads.
 bool IsUnsafe(char32_t cp) {
-    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x061C || cp == 0x200E ||
-           cp == 0x200F || (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+    return utf8::IsControl(cp);
 }
 
 void AppendHexByte(std::string& out, unsigned char byte, const char* prefix) {

@@ -95,9 +95,15 @@ std::string RtfEscape(std::string_view utf8) {
             continue;
         }
         char32_t cp = 0;
+        const std::size_t start = pos;
         if (b >= 0x80 && utf8::Decode(utf8, pos, cp)) {
-            AppendUnicode(out, cp);
-            continue;
+            if (!utf8::IsControl(cp)) {
+                AppendUnicode(out, cp);
+                continue;
+            }
+            // A character that would change how the name reads (a direction override, a line
+            // separator) is marked byte by byte, as a control byte is, and shown as a stand-in.
+            pos = start;
         }
         out += kByteMark;
         out += std::to_string(b);

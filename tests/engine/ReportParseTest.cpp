@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                             "b\0c",
                                                             7)},
                       NameCase{"OutsideTheCodePage", "Schön 日本 ½"},
+                      NameCase{"DirectionAndLineControls",
+                               "Ж\u202Etxt.\u2066\u200F\u2028\u2029\u0085x"},
                       NameCase{"BeyondU+FFFF", "😀𝄞x"},
                       // Characters that readers are shown in place of others stay themselves.
                       NameCase{"StandIns", "␉␀\xEF\xBF\xBD?"},

@@ -113,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         // visible stand-in.
         EscapeCase{"a\tb", "a{\\*\\orvantabyte9}\\u9225\\'3fb"},
         EscapeCase{"\n\x7F", "{\\*\\orvantabyte10}\\u9226\\'3f{\\*\\orvantabyte127}\\u9249\\'3f"},
-        EscapeCase{"\xD0x", "{\\*\\orvantabyte208}\\u-3\\'3fx"}));
+        EscapeCase{"\xD0x", "{\\*\\orvantabyte208}\\u-3\\'3fx"},
+        // So are characters that would change how the name reads though they show nothing:
+        // a right-to-left override, a C1 control, each byte marked and shown.
+        EscapeCase{"a\u202Eb", "a{\\*\\orvantabyte226}\\u-3\\'3f{\\*\\orvantabyte128}\\u-3\\'3f"
+                                "{\\*\\orvantabyte174}\\u-3\\'3fb"},
+        EscapeCase{"\u0085", "{\\*\\orvantabyte194}\\u-3\\'3f{\\*\\orvantabyte133}\\u-3\\'3f"}));
 
 // How one real RTF reader turns a file into plain text.
 struct ReaderCase {
