@@ -301,7 +301,11 @@ void DeleteOutputs(const Folder& folder, const Plan& plan, const std::string& da
                 FormatText(Tr(texts::OutputNotDeleted), {databaseName, SystemErrorText(error)}));
         }
     } else if (databaseReadError == 0 || databaseReadError == EFBIG) {
-        told.push_back(FormatText(Tr(texts::DatabaseChangedKept), {databaseName}));
+        // Restored from a copy under another name, the folder's database is another one.
+        const bool restoredFromIt = plan.database().name == databaseName;
+        told.push_back(FormatText(Tr(restoredFromIt ? texts::DatabaseChangedKept
+                                                    : texts::DatabaseNotRestoredFromKept),
+                                  {databaseName}));
     } else if (databaseReadError != ENOENT) {
         told.push_back(FormatText(Tr(texts::OutputNotDeleted),
                                   {databaseName, SystemErrorText(databaseReadError)}));

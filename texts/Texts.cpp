@@ -116,6 +116,9 @@ const TextPair OutputNotDeleted = {"«%s» could not be deleted:\r%s",
                                    "Не удалось удалить «%s»:\r%s"};
 const TextPair DatabaseChangedKept = {"«%s» was kept: it changed after it was loaded.",
                                       "«%s» оставлен: он изменился после загрузки."};
+const TextPair DatabaseNotRestoredFromKept = {
+    "«%s» was kept: it is not the name database the names were restored from.",
+    "«%s» оставлен: это не та база данных имен, по которой восстановлены имена."};
 const TextPair ReportUnreadable = {"«%s» was kept: it could not be read:\r%s",
                                    "«%s» оставлен: его не удалось прочитать:\r%s"};
 const TextPair RestoreSyncFailed = {

@@ -42,6 +42,7 @@ extern const TextPair DatabaseRecordsDamaged;  // %s = file name
 extern const TextPair DatabaseNotReplaced;
 extern const TextPair OutputNotDeleted;        // %s = file name, %s = reason
 extern const TextPair DatabaseChangedKept;     // %s = file name
+extern const TextPair DatabaseNotRestoredFromKept;  // %s = file name
 extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
 extern const TextPair RestoreSyncFailed;      // %s = reason
 

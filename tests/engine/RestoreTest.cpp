@@ -125,11 +125,17 @@ TEST_F(Restore, FolderDatabaseOfAnotherConversionIsNeverDeleted) {
     ASSERT_NE(second, folder.read("first.vesk"));
 
     ASSERT_EQ(loadDatabase("first.vesk"), DatabaseLoadStatus::Loaded);
+    prompter.messages.clear();
     const RunSummary summary = restore();
     EXPECT_TRUE(summary.clean());
     EXPECT_FALSE(summary.databaseDeleted);
     EXPECT_TRUE(folder.exists("Щука.txt"));
     EXPECT_EQ(folder.read("Orvanta.vesk"), second);
+    // Told as what it is: not the database restored from, which it never was.
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "«Orvanta.vesk» was kept: it is not the name database the names were restored "
+              "from.");
 }
 
 // A folder whose path differs only in letter case is another folder.
