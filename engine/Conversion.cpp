@@ -302,8 +302,14 @@ void PreviewConversion(LoadedNames& loaded, bool backup, RunContext& context) {
         const NameParts parts =
             (e.flags & kFolderEntry) != 0 ? NameParts{name, {}, false} : SplitFileName(name);
         e.baseLength = static_cast<std::uint16_t>(parts.base.size());
-        // A name that is not valid text is shown as it is and never renamed.
+        // A name that is not valid text is shown as it is and never renamed; one that holds
+        // Russian letters among its other bytes is told why.
         if (!utf8::IsValid(name)) {
+            TransliterateInto(parts.base, newBase);
+            if (newBase != parts.base) {
+                e.verdict = Verdict::WillFail;
+                e.reason = Reason::NotText;
+            }
             continue;
         }
         TransliterateInto(parts.base, newBase);
@@ -500,6 +506,11 @@ RunSummary RunConversion(LoadedNames& loaded, const Options& options, RunContext
             const PlanEntry& e = plan.entry(next);
             BatchItem item{next};
             if (e.verdict == Verdict::Unchanged) {
+                items.push_back(item);
+                continue;
+            }
+            if (e.verdict == Verdict::WillFail && e.reason == Reason::NotText) {
+                item.failure = Reason::NotText;  // never tried, never recorded
                 items.push_back(item);
                 continue;
             }

@@ -36,6 +36,7 @@ enum class Reason : std::uint8_t {
     BadExtensionNumber,  // a database record whose extension is not in the table
     DatabaseStopped,     // a write to the name database failed before this file
     SystemError,         // the rename failed; the entry's error says why
+    NotText,             // the name holds Russian letters among bytes that are not UTF-8
 };
 
 // What a run did with one name.

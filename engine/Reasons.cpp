@@ -29,6 +29,8 @@ std::string ReasonText(PlanKind kind, Reason reason, SysError error) {
             return Tr(texts::ReasonDatabaseStopped);
         case Reason::SystemError:
             return SystemErrorText(error);
+        case Reason::NotText:
+            return Tr(texts::ReasonNotText);
     }
     return {};
 }

@@ -78,6 +78,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(ReasonTooLong, Message),
             TEXT(ReasonGone, Message),
             TEXT(ReasonReservedName, Message),
+            TEXT(ReasonNotText, Message),
             TEXT(ReportConverting, Message),
             TEXT(ReportWithCyrillicToLatin, Message),
             TEXT(WeekdayNames, Message),

@@ -163,6 +163,8 @@ const TextPair ReasonGone = {"the file is not there", "файла нет"};
 const TextPair ReasonReservedName = {
     "the new name is the name of the program's report or name database",
     "новое имя совпадает с именем отчета или базы данных имен программы"};
+const TextPair ReasonNotText = {"the name is not valid text (UTF-8)",
+                                "имя не является правильным текстом (UTF-8)"};
 const TextPair ReportConverting = {"Converting", "Преобразование"};
 const TextPair ReportWithCyrillicToLatin = {" with “Cyrillic” to “Latin”",
                                             " с “Кириллицы” на “Латиницу”"};

@@ -69,6 +69,7 @@ extern const TextPair ReasonSameTarget;
 extern const TextPair ReasonTooLong;
 extern const TextPair ReasonGone;
 extern const TextPair ReasonReservedName;
+extern const TextPair ReasonNotText;
 
 // --- Report ------------------------------------------------------------------------------
 extern const TextPair ReportConverting;

@@ -355,13 +355,48 @@ TEST_F(Conversion, DecomposedNameIsNotRenamedWhileTheDatabaseIsWritten) {
     EXPECT_TRUE(folder.exists(decomposed));
 }
 
-TEST_F(Conversion, NameThatIsNotTextIsListedUnchanged) {
-    const std::string name = "\xD0\xD0\xA9.txt";  // invalid UTF-8 around a letter-like pair
+// A name that is not valid text is never renamed, with the database or without: one that
+// holds Russian letters among its other bytes is listed as failing and told why; one with
+// none has nothing to convert.
+struct NotTextCase {
+    const char* label;
+    const char* name;
+    bool backup;
+    bool told;
+};
+
+class NameNotText : public Conversion, public ::testing::WithParamInterface<NotTextCase> {};
+
+TEST_P(NameNotText, IsNeverRenamed) {
+    const std::string name = GetParam().name;
     folder.write(name);
+    options.backup = GetParam().backup;
     ASSERT_FALSE(loadNames({name}));
-    EXPECT_EQ(sources(Verdict::Unchanged), std::vector<std::string>{name});
+    if (GetParam().told) {
+        ASSERT_EQ(plan().entry(0).verdict, Verdict::WillFail);
+        EXPECT_EQ(plan().entry(0).reason, Reason::NotText);
+        EXPECT_EQ(EntryReason(plan(), 0), "the name is not valid text (UTF-8)");
+    } else {
+        EXPECT_EQ(sources(Verdict::Unchanged), std::vector<std::string>{name});
+    }
     EXPECT_EQ(plan().counts().toRename, 0u);
+    const RunSummary summary = convert();
+    EXPECT_EQ(summary.renamed, 0u);
+    EXPECT_EQ(summary.failed, GetParam().told ? 1u : 0u);
+    EXPECT_TRUE(folder.exists(name));
+    if (GetParam().told) {
+        EXPECT_EQ(plan().entry(0).failure, Reason::NotText);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameNotText,
+    ::testing::Values(
+        NotTextCase{"LetterAmongStrayBytes", "\xD0\xD0\xA9.txt", true, true},
+        NotTextCase{"LetterAmongStrayBytesWithoutDatabase", "\xD0\xD0\xA9.txt", false, true},
+        NotTextCase{"LatinWithAStrayByte", "a\xFF.txt", true, false},
+        NotTextCase{"Windows1251Bytes", "\xD9\xF3\xEA\xE0.txt", false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Limits of the database's one-byte fields: the run refuses before renaming anything.
 TEST_F(Conversion, TooManyExtensionsAreRefusedUpFront) {
