@@ -86,6 +86,11 @@ std::string RtfEscape(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[pos]);
+        if (b == ' ' && pos > 0 && utf8[pos - 1] == ' ') {
+            out += kFollowingSpace;
+            ++pos;
+            continue;
+        }
         if (!NeedsByteMark(b)) {
             if (b == '\\' || b == '{' || b == '}') {
                 out += '\\';
@@ -150,7 +155,7 @@ void ReportDocument::start(const ReportDate& date, std::string_view workingFolde
 
 void ReportDocument::appendFile(int number, std::string_view oldName, std::string_view newName) {
     m_body += kFormatNumber;
-    m_body += PadToPixelWidth(std::to_string(number), kNumberWidthPx, m_measure);
+    m_body += RtfEscape(PadToPixelWidth(std::to_string(number), kNumberWidthPx, m_measure));
     m_body += kFormatOldName;
     m_body += kTab;
     m_body += RtfEscape(oldName);

@@ -22,6 +22,10 @@ inline constexpr std::string_view kTab = "\\tab ";
 // Marks a byte that has no character of its own (a control character or a byte that is not
 // UTF-8); readers skip the group and show the stand-in that follows.
 inline constexpr std::string_view kByteMark = "{\\*\\orvantabyte";
+// A space that follows another: a reader that gets a run of plain spaces may show them
+// wider than spaces (one word processor puts narrow spaces between them), which moves the
+// numbers off their tab stop and changes the names. As an escaped character, each is a space.
+inline constexpr std::string_view kFollowingSpace = "\\u32\\'20";
 
 // The tab stop after the number column: 33 points from the margin.
 inline constexpr int kTabStopTwips = 33 * 20;

@@ -52,10 +52,14 @@ public:
         return true;
     }
 
-    // The number text of an entry: spaces, then the number.
+    // The number text of an entry: spaces (after the first, escaped or not), then the number.
     bool entryNumber(int& entry) {
-        while (m_pos < m_in.size() && m_in[m_pos] == ' ') {
-            ++m_pos;
+        for (;;) {
+            if (m_pos < m_in.size() && m_in[m_pos] == ' ') {
+                ++m_pos;
+            } else if (!literal(kFollowingSpace)) {
+                break;
+            }
         }
         long long value = 0;
         if (!number(10, value) || value > std::numeric_limits<int>::max()) {
@@ -156,6 +160,10 @@ private:
     }
 
     bool escape(std::string& out) {
+        if (literal(kFollowingSpace)) {
+            out += ' ';
+            return true;
+        }
         if (m_pos + 1 >= m_in.size()) {
             return false;
         }

@@ -458,9 +458,6 @@ TEST_F(Conversion, ReportListsRenamedFilesWithGaps) {
     EXPECT_FALSE(summary.reportFailed);
     const std::string rtf = folder.read("Orvanta.rtf");
     EXPECT_NE(rtf.find("Thursday, March 1, 2012 "), std::string::npos);
-    EXPECT_NE(rtf.find("      1\\plain"), std::string::npos);
-    EXPECT_EQ(rtf.find("      2\\plain"), std::string::npos);
-    EXPECT_NE(rtf.find("      3\\plain"), std::string::npos);
     ParsedReport report;
     ASSERT_TRUE(ParseReport(rtf, report));
     EXPECT_EQ(report.folder, folder.path());

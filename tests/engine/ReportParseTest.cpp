@@ -195,6 +195,8 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 }
 
 const std::string kReport = WriteReport("/d/", {{1, "Ёж", "Jozh"}});
+// The first entry's number as the report writes it: padded with a space, then escaped spaces.
+const std::string kNumberOne = " \\u32\\'20\\u32\\'20\\u32\\'20\\u32\\'20\\u32\\'201\\plain";
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, ReportForeign,
@@ -217,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"IndentsDiffer", Replace(kReport, "\\ri60", "\\ri40")},
         ForeignCase{"TabStopMoved", Replace(kReport, "\\tx660", "\\tx720")},
         ForeignCase{"TextAfterTheEnd", Replace(kReport, "\\par\n}", "\\par\nx}")},
-        ForeignCase{"NumberMissing", Replace(kReport, "      1\\plain", "      \\plain")},
-        ForeignCase{"NumberTooLarge", Replace(kReport, "      1\\plain", "2147483648\\plain")},
+        ForeignCase{"NumberMissing", Replace(kReport, kNumberOne, "      \\plain")},
+        ForeignCase{"NumberTooLarge", Replace(kReport, kNumberOne, "2147483648\\plain")},
         ForeignCase{"RawByteInAName", Replace(kReport, "Jozh", "Jo\xD0\xB6")},
         ForeignCase{"UnescapedBrace", Replace(kReport, "Jozh", "Jo}zh")},
         ForeignCase{"UnknownControlWord", Replace(kReport, "Jozh", "Jo\\b zh")},

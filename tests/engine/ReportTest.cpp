@@ -84,7 +84,9 @@ TEST(Report, FileEntryIsTwoTabbedParagraphs) {
     ReportDocument report;
     report.start(FirstOfMarch2012(), "/");
     report.appendFile(12, "Щука.txt", "Wuka.txt");
-    EXPECT_NE(report.toRtf().find("\\plain\\f1\\fs20\\cf1     12\\plain\\f2\\fs22\\cf3 \\tab "
+    // The number's padding: a space, then spaces escaped (see RtfEscape).
+    EXPECT_NE(report.toRtf().find("\\plain\\f1\\fs20\\cf1  \\u32\\'20\\u32\\'20\\u32\\'2012"
+                                  "\\plain\\f2\\fs22\\cf3 \\tab "
                                   "\\u1065\\'d9\\u1091\\'f3\\u1082\\'ea\\u1072\\'e0.txt\\par\n"
                                   "\\plain\\f2\\fs22\\cf4 \\tab Wuka.txt\\par\n"),
               std::string::npos);
@@ -118,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         // a right-to-left override, a C1 control, each byte marked and shown.
         EscapeCase{"a\u202Eb", "a{\\*\\orvantabyte226}\\u-3\\'3f{\\*\\orvantabyte128}\\u-3\\'3f"
                                 "{\\*\\orvantabyte174}\\u-3\\'3fb"},
-        EscapeCase{"\u0085", "{\\*\\orvantabyte194}\\u-3\\'3f{\\*\\orvantabyte133}\\u-3\\'3f"}));
+        EscapeCase{"\u0085", "{\\*\\orvantabyte194}\\u-3\\'3f{\\*\\orvantabyte133}\\u-3\\'3f"},
+        // A space after a space is written as an escaped character, which readers show as
+        // a space rather than widen.
+        EscapeCase{"a  b", "a \\u32\\'20b"},
+        EscapeCase{"   x ", " \\u32\\'20\\u32\\'20x "}));
 
 // How one real RTF reader turns a file into plain text.
 struct ReaderCase {
@@ -155,6 +161,7 @@ TEST_P(ReportInReader, ShowsTheNames) {
     report.appendFile(1, "Щука.txt", "Wuka.txt");
     report.appendFile(3, "Отчёт Schön 日.DOC", "Otchjot Schön 日.DOC");
     report.appendFile(4, "{a}\\b\tЁ😀", "{a}\\b\tJo😀");
+    report.appendFile(5, "Отчёт  2020.doc", "Otchjot  2020.doc");
     std::string rtf = report.toRtf();
     if (reader.withoutUnicode) {
         rtf = std::regex_replace(rtf, std::regex(R"(\\u-?[0-9]+)"), "");
@@ -182,6 +189,12 @@ TEST_P(ReportInReader, ShowsTheNames) {
     } else {
         expected.insert(expected.end(),
                         {"Отчёт Schön 日.DOC", "Otchjot Schön 日.DOC", "{a}\\b␉Ё", "{a}\\b␉Jo"});
+    }
+    if (reader.joinsSurrogates && !reader.withoutUnicode) {
+        // Runs of spaces, in a name and in a number's padding, come through as spaces: the
+        // names exactly, the numbers on their tab stop.
+        expected.insert(expected.end(), {"Отчёт  2020.doc", "Otchjot  2020.doc",
+                                         "      1\tЩука.txt", "      5\tОтчёт  2020.doc"});
     }
     for (const std::string& line : expected) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
