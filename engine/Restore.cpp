@@ -164,7 +164,7 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
         readError != 0 ? DatabaseReadStatus::BadHeader
                        : ReadDatabaseHeadFor(file, expectedCp1251, head, folderRepaired);
     if (status == DatabaseReadStatus::BadHeader) {
-        prompter.tell(name + '\r' + Tr(texts::IncorrectDatabaseHeader), MessageKind::Error);
+        prompter.tell(NoLineBreaks(name) + '\r' + Tr(texts::IncorrectDatabaseHeader), MessageKind::Error);
         return DatabaseLoadStatus::BadHeader;
     }
     if (status == DatabaseReadStatus::FolderCutShort) {

@@ -1,9 +1,11 @@
 #include "engine/TreePrompter.h"
 
+#include "texts/TextFormat.h"
+
 namespace orvanta {
 
 TreePrompter::TreePrompter(Prompter& inner, std::string folderPath)
-    : m_inner(inner), m_folder(std::move(folderPath)) {}
+    : m_inner(inner), m_folder(NoLineBreaks(folderPath)) {}
 
 bool TreePrompter::ask(std::string_view text) {
     const bool yes = m_inner.ask(m_folder + '\r' + std::string(text));

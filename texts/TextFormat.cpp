@@ -17,7 +17,7 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
             }
             if (kind == 's' || kind == 'd') {
                 if (arg != args.end()) {
-                    out += *arg;
+                    out += NoLineBreaks(*arg);
                     ++arg;
                 }
                 ++i;
@@ -25,6 +25,21 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
             }
         }
         out += c;
+    }
+    return out;
+}
+
+std::string NoLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\r') {
+            out += "\u240D";
+        } else if (c == '\n') {
+            out += "\u240A";
+        } else {
+            out += c;
+        }
     }
     return out;
 }

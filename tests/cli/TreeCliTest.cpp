@@ -137,6 +137,24 @@ TEST_F(CliTree, PreviewCountsNoNameOfARefusedFolder) {
         << run.out;
 }
 
+// A folder's path in a message keeps its line breaks from breaking the message: no line of
+// standard error comes from the name alone.
+TEST_F(CliTree, LineBreaksInAPathStayInsideItsMessage) {
+    TempFolder elsewhere;
+    elsewhere.write("Ёж.txt");
+    ASSERT_EQ(Invoke({"convert", elsewhere.path()}).code, 0);
+    const std::string odd = "Пап\rка\nAll folders converted.";
+    top.makeFolder(odd);
+    top.write(odd + "/Orvanta.vesk", elsewhere.read("Orvanta.vesk"));
+    top.write(odd + "/Ёж.txt");  // something to convert: the folder is refused, and told
+    const CliRun run = Invoke({"convert", "-r", top.path()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("Пап\u240Dка\u240AAll folders converted./\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("\nAll folders converted."), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("\nка"), std::string::npos) << run.err;
+}
+
 TEST_F(CliTree, FolderPathsAreEscapedLikeNames) {
     top.makeFolder("Щ\tпапка");
     top.write("Щ\tпапка/Ж.txt");

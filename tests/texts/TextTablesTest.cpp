@@ -448,6 +448,16 @@ TEST_F(TextTables, ReportRowNamesTheConversionInTheCurrentLanguage) {
 
 // --- Shell failures ---------------------------------------------------
 
+// Arguments go in as they are, a pattern inside one included; a line break inside one is
+// shown as its control picture, so that a name cannot break a message's lines or pass for
+// lines of its own.
+TEST(TextFormat, ArgumentsKeepEverythingButTheirLineBreaks) {
+    EXPECT_EQ(FormatText("%s\r%s: %d%%", {"a%sb", "x", "5"}), "a%sb\rx: 5%");
+    EXPECT_EQ(FormatText("%s\r%s", {"Пап\rка\nAll done.", "why"}),
+              "Пап\u240Dка\u240AAll done.\rwhy");
+    EXPECT_EQ(NoLineBreaks("a\r\nb\tc"), "a\u240D\u240Ab\tc");
+}
+
 TEST(ShellErrorTable, CodesAreUniqueAndFound) {
     for (int i = 0; i < texts::shell::ShellErrorCount; ++i) {
         const auto& row = texts::shell::ShellErrorTexts[i];
