@@ -182,6 +182,7 @@ private slots:
     void startUpArgumentsLoad();
     void databaseIsKnownByHeaderOrName();
     void modeSwitchAsksWhileAListIsPending();
+    void missingPathIsToldBeforeTheListGoes();
     void refusedDuringARun();
     void refusedWhileADialogIsOpen();
     void deliveryWaitsForTheWindowAndForAQuestion();
@@ -350,6 +351,23 @@ void DesktopPathsTest::modeSwitchAsksWhileAListIsPending() {
     f.window->loadPaths({f.path(f.two)});
     QCOMPARE(f.state.workMode, WorkMode::Conversion);
     QCOMPARE(f.rows(), (QStringList{"Жуки.txt", "Zhuki.txt"}));
+}
+
+// A path that is not there (a path the desktop cannot take as text among them) is told
+// before any question: the pending list and its mode stay.
+void DesktopPathsTest::missingPathIsToldBeforeTheListGoes() {
+    Fixture f;
+    f.window->loadPaths({f.path(f.one)});
+    QCOMPARE(f.window->model()->rowCount(), 5);
+    const QString missing = f.path(f.two, "missing");
+    for (const QStringList& paths : {QStringList{missing}, QStringList{f.path(f.two), missing}}) {
+        f.prompter.messages.clear();
+        f.window->loadPaths(paths);
+        QCOMPARE(f.prompter.messages.size(), std::size_t{1});
+        QCOMPARE(f.told().front(), missing + QStringLiteral(": No such file or directory"));
+        QCOMPARE(f.state.workMode, WorkMode::Conversion);
+        QCOMPARE(f.window->model()->rowCount(), 5);
+    }
 }
 
 void DesktopPathsTest::refusedDuringARun() {

@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -685,6 +687,16 @@ void MainWindow::loadPaths(const QStringList& paths) {
     if (!acceptsPaths()) {
         TellBusy();
         return;
+    }
+    // A path that is not there is told before the pending list is given up for it.
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) {
+            m_services.prompter->tell(
+                FormatText(Tr(texts::NotFound), {ToUtf8(path), SystemErrorText(ENOENT)}),
+                MessageKind::Error);
+            return;
+        }
     }
     const bool database = paths.size() == 1 && IsNameDatabase(paths.front());
     const WorkMode mode = database ? WorkMode::Restore : WorkMode::Conversion;
