@@ -101,6 +101,10 @@ private:
                     {std::to_string(t.counts.toRename + 0), std::to_string(t.counts.willFail),
                      std::to_string(t.counts.unchanged)}));
             }
+            // The names of a tree's folders that would be left as they are.
+            if (m_notRenamed > 0) {
+                Line(FormatText(Tr(texts::cli::SummaryNotRenamed), {std::to_string(m_notRenamed)}));
+            }
             return;
         }
         Line(FormatText(Tr(texts::cli::SummaryRun),
@@ -189,6 +193,7 @@ public:
             number("will_fail", t.counts.willFail);
             number("unchanged", t.counts.unchanged);
             number("already_restored", t.counts.alreadyRestored);
+            number("not_renamed", m_notRenamed);
         } else {
             number("renamed", t.run.renamed);
             number("failed", t.run.failed);

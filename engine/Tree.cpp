@@ -46,11 +46,12 @@ void TreePlan::clear() {
 void TreeTotals::add(const TreeFolder& folder) {
     ++folders;
     refused += folder.problem.empty() ? 0 : 1;
+    const Plan::Counts c = folder.loaded.plan.counts();
     // A refused folder is left as it is: none of its names is to be renamed or to fail.
     if (folder.state == TreeFolderState::Refused) {
+        counts.unchanged += c.unchanged;
         return;
     }
-    const Plan::Counts c = folder.loaded.plan.counts();
     counts.toRename += c.toRename;
     counts.willFail += c.willFail;
     counts.unchanged += c.unchanged;
@@ -473,7 +474,19 @@ void RunFolder(RunWalk& w, std::size_t index, std::unique_ptr<Folder>& folder) {
         return;
     }
     if (!f.hasRenames()) {
+        // Not run: what was to be converted and cannot be failed as foreseen, and is shown
+        // and counted so.
         f.state = TreeFolderState::Unchanged;
+        Plan& plan = f.loaded.plan;
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            PlanEntry& e = plan.entry(i);
+            if (e.verdict == Verdict::WillFail) {
+                e.result = Result::Failed;
+                e.failure = e.reason;
+            } else {
+                e.result = Result::Unchanged;
+            }
+        }
         return;
     }
     ++w.number;

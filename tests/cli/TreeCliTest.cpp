@@ -119,9 +119,9 @@ TEST_F(CliTree, RefusedFolderInJson) {
         << run.out;
 }
 
-// A refused folder's names are listed as not renamed and counted nowhere: the summary adds
-// up the names that will be renamed or fail.
-TEST_F(CliTree, PreviewCountsNoNameOfARefusedFolder) {
+// A refused folder's names are listed as not renamed, and counted so: the summary's figures
+// add up to the lines.
+TEST_F(CliTree, PreviewCountsARefusedFoldersNamesAsNotRenamed) {
     TempFolder elsewhere;
     elsewhere.write("Ёж.txt");
     ASSERT_EQ(Invoke({"convert", elsewhere.path()}).code, 0);
@@ -131,10 +131,27 @@ TEST_F(CliTree, PreviewCountsNoNameOfARefusedFolder) {
     EXPECT_NE(run.out.find("Папка/Вложенная/Ёж.txt\tПапка/Вложенная/Jozh.txt\tnot renamed\n"),
               std::string::npos)
         << run.out;
-    // Папка and its Щука.txt; not Ёж.txt. Вложенная keeps its name, plain.txt is Latin.
-    EXPECT_NE(run.out.find("2 to rename, 0 will fail, 2 unchanged\n3 folders, 2 to run, 1 refused\n"),
+    // Папка and its Щука.txt are to be renamed; Ёж.txt is not; the database, Вложенная (which
+    // keeps its name) and plain.txt stay.
+    EXPECT_NE(run.out.find("2 to rename, 0 will fail, 3 unchanged\n1 not renamed\n"
+                           "3 folders, 2 to run, 1 refused\n"),
               std::string::npos)
         << run.out;
+}
+
+// A folder with nothing it can rename is not run: its names that cannot be converted are
+// listed as failed, with why, and counted once.
+TEST_F(CliTree, FolderNotRunListsItsFailuresOnce) {
+    top.makeFolder("sub");
+    top.write("sub/Жук.txt");
+    top.write("sub/Zhuk.txt");
+    const CliRun run = Invoke({"convert", "-r", top.path()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("sub/Жук.txt\tsub/Zhuk.txt\tfailed: the new name is taken\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(" renamed, 1 failed\n4 folders"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("not renamed"), std::string::npos) << run.out;
 }
 
 // A folder's path in a message keeps its line breaks from breaking the message: no line of
