@@ -20,7 +20,8 @@ std::string ReasonText(PlanKind kind, Reason reason, SysError error) {
         case Reason::Gone:
             return Tr(texts::ReasonGone);
         case Reason::ReservedName:
-            return Tr(texts::ReasonReservedName);
+            return Tr(kind == PlanKind::Restore ? texts::ReasonRecordNamesAnOutput
+                                                : texts::ReasonReservedName);
         case Reason::BadRecord:
             return Tr(texts::ReasonBadRecordName);
         case Reason::BadExtensionNumber:

@@ -79,6 +79,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(ReasonGone, Message),
             TEXT(ReasonReservedName, Message),
             TEXT(ReasonNotText, Message),
+            TEXT(ReasonRecordNamesAnOutput, Message),
             TEXT(ReportConverting, Message),
             TEXT(ReportWithCyrillicToLatin, Message),
             TEXT(WeekdayNames, Message),

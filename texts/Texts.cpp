@@ -163,6 +163,9 @@ const TextPair ReasonGone = {"the file is not there", "файла нет"};
 const TextPair ReasonReservedName = {
     "the new name is the name of the program's report or name database",
     "новое имя совпадает с именем отчета или базы данных имен программы"};
+const TextPair ReasonRecordNamesAnOutput = {
+    "the record names the program's report or name database",
+    "запись называет отчет или базу данных имен программы"};
 const TextPair ReasonNotText = {"the name is not valid text (UTF-8)",
                                 "имя не является правильным текстом (UTF-8)"};
 const TextPair ReportConverting = {"Converting", "Преобразование"};

@@ -70,6 +70,7 @@ extern const TextPair ReasonTooLong;
 extern const TextPair ReasonGone;
 extern const TextPair ReasonReservedName;
 extern const TextPair ReasonNotText;
+extern const TextPair ReasonRecordNamesAnOutput;
 
 // --- Report ------------------------------------------------------------------------------
 extern const TextPair ReportConverting;

@@ -319,6 +319,7 @@ TEST_F(Restore, RecordsNamingOutputsFailAsReserved) {
     for (std::size_t i = 1; i < plan().size(); ++i) {
         EXPECT_EQ(plan().entry(i).verdict, Verdict::WillFail) << i;
         EXPECT_EQ(plan().entry(i).reason, Reason::ReservedName) << i;
+        EXPECT_EQ(EntryReason(plan(), i), "the record names the program's report or name database");
     }
     const RunSummary summary = restore();
     EXPECT_EQ(summary.renamed, 1u);

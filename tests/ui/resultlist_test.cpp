@@ -199,6 +199,20 @@ void ResultListTest::restorePlanHasTwoRowsPerRecord() {
     QCOMPARE(model.index(2).data().toString(), QStringLiteral("Jozh"));
     QCOMPARE(model.index(3).data().toString(), QStringLiteral("Ёж"));
     QCOMPARE(model.index(3).data(ResultListModel::RowKindRole).toInt(), 1);
+
+    // A record that can never be restored is marked failed from the start; one whose former
+    // name is taken now may yet come back.
+    const int failed = icons.addIcon(QIcon());
+    model.setResultIcons(failed, icons.addIcon(QIcon()), icons.addIcon(QIcon()));
+    for (const Reason reason : {Reason::BadRecord, Reason::ReservedName, Reason::NameTaken}) {
+        PlanEntry& e = plan.add("Жук");
+        e.verdict = Verdict::WillFail;
+        e.reason = reason;
+    }
+    model.setPlan(&plan);
+    QCOMPARE(model.rowImage(4), failed);
+    QCOMPARE(model.rowImage(6), failed);
+    QVERIFY(model.rowImage(8) != failed);
 }
 
 // A tree shows each folder that has names or a problem under a header with its path; a

@@ -315,7 +315,8 @@ int ResultListModel::ImageOf(const RowPlace& place, const QString& caption) cons
     }
     // A record that can never be restored is marked from the start.
     if (plan.kind() == PlanKind::Restore && e.verdict == Verdict::WillFail &&
-        (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber)) {
+        (e.reason == Reason::BadRecord || e.reason == Reason::BadExtensionNumber ||
+         e.reason == Reason::ReservedName)) {
         return m_failedIcon;
     }
     if ((e.flags & kFolderEntry) != 0) {
