@@ -433,6 +433,8 @@ void ResultListTest::viewIsAsWideAsItsLongestCaption() {
     AddRename(plan, "Ёж последний");
     model.setPlan(&plan);
     QCOMPARE(model.widestRow(), model.rowOfEntry(51) + 1);
+    // By bytes the Cyrillic name comes first: its letters take two each.
+    QCOMPARE(model.widestRowInBytes(), model.rowOfEntry(51));
 
     ResultListView view;
     RowDelegate delegate(&view);

@@ -63,6 +63,8 @@ void ResultListModel::Reset(const Plan* plan) {
     m_rows = 0;
     m_widestRow = -1;
     m_widestLength = 0;
+    m_widestRowInBytes = -1;
+    m_widestBytes = 0;
     m_lastSection = 0;
     if (plan != nullptr) {
         AddSection(plan, nullptr);
@@ -77,10 +79,17 @@ void ResultListModel::AddSection(const Plan* plan, const TreeFolder* folder) {
     section.firstEntry = m_firstRow.size();
     std::uint64_t row = std::uint64_t{section.firstRow} + (folder != nullptr ? 1 : 0);
     const auto widen = [this](std::uint64_t atRow, std::string_view caption) {
+        if (atRow >= INT32_MAX) {
+            return;
+        }
         const std::size_t length = Utf8Length(caption);
-        if (length > m_widestLength && atRow < INT32_MAX) {
+        if (length > m_widestLength) {
             m_widestLength = length;
             m_widestRow = static_cast<int>(atRow);
+        }
+        if (caption.size() > m_widestBytes) {
+            m_widestBytes = caption.size();
+            m_widestRowInBytes = static_cast<int>(atRow);
         }
     };
     if (folder != nullptr) {
@@ -99,7 +108,8 @@ void ResultListModel::AddSection(const Plan* plan, const TreeFolder* folder) {
         }
         // A name that grows in the new name is measured in both.
         const std::string_view stored = plan->storedName(i);
-        if (Utf8Length(stored) > m_widestLength || (twoRows && stored.size() * 2 > m_widestLength)) {
+        if (stored.size() > m_widestBytes || Utf8Length(stored) > m_widestLength ||
+            (twoRows && stored.size() * 2 > m_widestLength)) {
             plan->sourceName(i, target);
             widen(row, target);
             if (twoRows) {

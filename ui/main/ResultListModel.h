@@ -71,9 +71,11 @@ public:
     std::size_t entryOfRow(int row) const;
     // The plans shown, in order.
     std::size_t sectionCount() const { return m_sections.size(); }
-    // The row whose caption has the most characters (-1 with no rows): the list measures it
-    // to know how wide its content is.
+    // The rows whose captions have the most characters and the most bytes (-1 with no rows):
+    // the list measures them to know how wide its content is. Bytes favour Cyrillic, whose
+    // letters are mostly wider than Latin ones.
     int widestRow() const { return m_widestRow; }
+    int widestRowInBytes() const { return m_widestRowInBytes; }
     const Plan* sectionPlan(std::size_t section) const { return m_sections[section].plan; }
 
     int failedIcon() const { return m_failedIcon; }
@@ -126,6 +128,8 @@ private:
     int m_rows = 0;
     int m_widestRow = -1;
     std::size_t m_widestLength = 0;  // its caption's characters
+    int m_widestRowInBytes = -1;
+    std::size_t m_widestBytes = 0;
     int m_failedIcon = -1;
     int m_doneIcon = -1;
     int m_warningIcon = -1;

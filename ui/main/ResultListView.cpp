@@ -48,10 +48,11 @@ void ResultListView::MeasureRows() const {
     // Rows are as high as the first; the content is as wide as the row of the longest caption,
     // so that every name can be scrolled into sight.
     if (const auto* results = qobject_cast<const ResultListModel*>(model())) {
-        const int widest = results->widestRow();
-        if (widest > 0 && widest < RowCount()) {
-            const QModelIndex row = model()->index(widest, 0, rootIndex());
-            m_contentWidth = std::max(m_contentWidth, delegate->sizeHint(option, row).width());
+        for (const int widest : {results->widestRow(), results->widestRowInBytes()}) {
+            if (widest > 0 && widest < RowCount()) {
+                const QModelIndex row = model()->index(widest, 0, rootIndex());
+                m_contentWidth = std::max(m_contentWidth, delegate->sizeHint(option, row).width());
+            }
         }
     }
 }
