@@ -134,7 +134,7 @@ bool HoldsDatabase(const Folder& folder, const std::string& databaseName) {
 // Whether a folder planned at index, or one below it, holds a database.
 bool SubtreeHoldsDatabase(const std::vector<TreeFolder>& folders, std::size_t index) {
     for (std::size_t c = index; c < folders[index].subtreeEnd; ++c) {
-        if (folders[c].database != TreeDatabase::None) {
+        if (folders[c].database != TreeDatabase::None || folders[c].databaseOutOfSight) {
             return true;
         }
     }
@@ -276,6 +276,35 @@ SysError ListSubfolders(const Folder& folder, std::vector<std::string>& names,
 
 // ---- Planning a conversion ----------------------------------------------------------------
 
+bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, std::size_t depth,
+                       std::size_t maxDepth);
+
+// Whether a subfolder the tree does not enter (its name begins with "." or "?") holds a
+// database, or has one below it.
+bool HiddenSubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName,
+                                  std::size_t maxDepth) {
+    std::vector<std::string> hidden;
+    folder.fs().listFolder(
+        folder.handle(),
+        [&](const FolderEntry& entry) {
+            const std::string_view name = entry.name;
+            if (entry.isDirectory && !entry.isSymlink && !name.empty() && name != "." &&
+                name != ".." && (name[0] == '.' || name[0] == '?')) {
+                hidden.emplace_back(name);
+            }
+        },
+        false);
+    for (const std::string& name : hidden) {
+        std::unique_ptr<Folder> child;
+        if (folder.openChild(name, child) == 0 &&
+            (HoldsDatabase(*child, databaseName) ||
+             FindDatabaseBelow(*child, databaseName, 0, maxDepth))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the folder seen is the one at index or above it: a folder mounted inside itself is
 // a loop, entered no more than a link.
 bool IsAncestor(const std::vector<TreeFolder>& folders, std::size_t index,
@@ -399,6 +428,12 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
 
     TreeFolder& f = w.folders[index];
     f.subtreeEnd = w.folders.size();
+    // Without databases, a database in a subfolder the tree does not enter keeps this folder's
+    // name too: renamed, it would leave that database naming a folder no longer there.
+    if (!w.backup && f.loaded.folder) {
+        f.databaseOutOfSight =
+            HiddenSubfolderHoldsDatabase(*f.loaded.folder, w.databaseName, w.maxDepth);
+    }
     // No handle is held between planning and running: the run opens the folder again.
     std::unique_ptr<Folder> handle = std::move(f.loaded.folder);
     for (std::size_t c = index + 1; c < f.subtreeEnd; c = w.folders[c].subtreeEnd) {

@@ -61,6 +61,9 @@ struct TreeFolderFacts {
     std::size_t depth = 0;              // 0 for the top
     FileIdentity identity;              // the folder seen when it was planned
     TreeDatabase database = TreeDatabase::None;
+    // A subfolder the tree does not enter holds a database (looked for only when a tree is
+    // converted without databases).
+    bool databaseOutOfSight = false;
     TreeFolderState state = TreeFolderState::Planned;
     // Why it was refused or, for a folder that ran, why its subfolders could not be reached;
     // one line.

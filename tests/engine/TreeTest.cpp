@@ -420,15 +420,23 @@ INSTANTIATE_TEST_SUITE_P(Limits, TreeLimits,
                          [](const auto& info) { return info.param.label; });
 
 // Converting a tree with no databases written leaves the name of a subfolder that holds one
-// from an earlier conversion, or has one anywhere below it, so that database still names its
-// folder and still restores it.
+// from an earlier conversion, or has one anywhere below it (in a folder the tree does not
+// enter too), so that database still names its folder and still restores it.
 class TreeWithoutDatabases : public Tree, public ::testing::WithParamInterface<const char*> {};
+
+std::string PlaceName(std::size_t index) {
+    static const char* const kNames[] = {"Child", "Grandchild", "HiddenGrandchild"};
+    return kNames[index];
+}
 
 TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
     const std::string earlier = GetParam();  // the folder converted earlier, below the top
     top.write("Щука.txt", "pike");
     top.makeFolder("Папка");
     top.makeFolder("Папка/Вложенная");
+    if (!top.exists(earlier)) {
+        top.makeFolder(earlier);  // a folder the tree does not enter
+    }
     top.write(earlier + "/Ёж.txt", "hedgehog");
     {
         LoadedNames loaded;
@@ -452,8 +460,8 @@ TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Place, TreeWithoutDatabases,
-                         ::testing::Values("Папка", "Папка/Вложенная"),
-                         [](const auto& info) { return info.index == 0 ? "Child" : "Grandchild"; });
+                         ::testing::Values("Папка", "Папка/Вложенная", "Папка/.old"),
+                         [](const auto& info) { return PlaceName(info.index); });
 
 TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {
     makeTree();
