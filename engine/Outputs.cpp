@@ -39,7 +39,8 @@ bool TellIfInUse(const Folder& folder, const std::string& name, Prompter& prompt
         return false;
     }
     prompter.tell(
-        name + '\r' + (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
+        NoLineBreaks(name) + '\r' +
+            (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
         MessageKind::Error);
     return true;
 }
@@ -53,14 +54,14 @@ bool ClearOutputName(const Folder& folder, const std::string& name, const char* 
     }
     FileStatus status;
     if (const SysError error = folder.fs().status(folder.handle(), name, status); error != 0) {
-        prompter.tell(name + '\r' + SystemErrorText(error), MessageKind::Error);
+        prompter.tell(NoLineBreaks(name) + '\r' + SystemErrorText(error), MessageKind::Error);
         return false;
     }
     if (!status.exists) {
         return true;
     }
     if (status.isDirectory) {
-        prompter.tell(name + '\r' + SystemErrorText(EISDIR), MessageKind::Error);
+        prompter.tell(NoLineBreaks(name) + '\r' + SystemErrorText(EISDIR), MessageKind::Error);
         return false;
     }
     if (!prompter.ask(FormatText(Tr(texts::FileExistsQuestion), {argument, dotExtension}))) {

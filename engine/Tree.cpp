@@ -276,29 +276,42 @@ SysError ListSubfolders(const Folder& folder, std::vector<std::string>& names,
 
 // ---- Planning a conversion ----------------------------------------------------------------
 
-bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, std::size_t depth,
-                       std::size_t maxDepth);
-
-// Whether a subfolder the tree does not enter (its name begins with "." or "?") holds a
-// database, or has one below it.
-bool HiddenSubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName,
-                                  std::size_t maxDepth) {
-    std::vector<std::string> hidden;
+// Whether a subfolder of the folder holds a database, or has one below it, hidden ones
+// included; onlyHidden looks into those the tree does not enter (names that begin with "."
+// or "?"), and below them into every subfolder. Links and mount points are not entered.
+bool SubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName,
+                            bool onlyHidden, std::size_t depth, std::size_t maxDepth) {
+    if (depth >= maxDepth) {
+        return false;
+    }
+    std::vector<std::string> names;
     folder.fs().listFolder(
         folder.handle(),
         [&](const FolderEntry& entry) {
             const std::string_view name = entry.name;
             if (entry.isDirectory && !entry.isSymlink && !name.empty() && name != "." &&
-                name != ".." && (name[0] == '.' || name[0] == '?')) {
-                hidden.emplace_back(name);
+                name != ".." && (!onlyHidden || name[0] == '.' || name[0] == '?')) {
+                names.emplace_back(name);
             }
         },
         false);
-    for (const std::string& name : hidden) {
+    for (const std::string& name : names) {
         std::unique_ptr<Folder> child;
         if (folder.openChild(name, child) == 0 &&
             (HoldsDatabase(*child, databaseName) ||
-             FindDatabaseBelow(*child, databaseName, 0, maxDepth))) {
+             SubfolderHoldsDatabase(*child, databaseName, false, depth + 1, maxDepth))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the folder at index, or one between it and the top, is to be renamed: only then
+// can a database below it be left naming a folder no longer there.
+bool RenamedOnTheWayUp(const std::vector<TreeFolder>& folders, std::size_t index) {
+    for (std::size_t i = index; folders[i].parent != TreeFolder::kNone; i = folders[i].parent) {
+        const Plan& above = folders[folders[i].parent].loaded.plan;
+        if (above.entry(folders[i].entryInParent).verdict != Verdict::Unchanged) {
             return true;
         }
     }
@@ -430,9 +443,9 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
     f.subtreeEnd = w.folders.size();
     // Without databases, a database in a subfolder the tree does not enter keeps this folder's
     // name too: renamed, it would leave that database naming a folder no longer there.
-    if (!w.backup && f.loaded.folder) {
+    if (!w.backup && f.loaded.folder && RenamedOnTheWayUp(w.folders, index)) {
         f.databaseOutOfSight =
-            HiddenSubfolderHoldsDatabase(*f.loaded.folder, w.databaseName, w.maxDepth);
+            SubfolderHoldsDatabase(*f.loaded.folder, w.databaseName, true, f.depth, w.maxDepth);
     }
     // No handle is held between planning and running: the run opens the folder again.
     std::unique_ptr<Folder> handle = std::move(f.loaded.folder);
@@ -518,6 +531,7 @@ void RunFolder(RunWalk& w, std::size_t index, std::unique_ptr<Folder>& folder) {
             if (e.verdict == Verdict::WillFail) {
                 e.result = Result::Failed;
                 e.failure = e.reason;
+                ++f.summary.failed;
             } else {
                 e.result = Result::Unchanged;
             }

@@ -425,7 +425,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, TreeLimits,
 class TreeWithoutDatabases : public Tree, public ::testing::WithParamInterface<const char*> {};
 
 std::string PlaceName(std::size_t index) {
-    static const char* const kNames[] = {"Child", "Grandchild", "HiddenGrandchild"};
+    static const char* const kNames[] = {"Child", "Grandchild", "Hidden", "HiddenInHidden",
+                                         "HiddenBelowAFolderInAHiddenOne"};
     return kNames[index];
 }
 
@@ -434,8 +435,15 @@ TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
     top.write("Щука.txt", "pike");
     top.makeFolder("Папка");
     top.makeFolder("Папка/Вложенная");
+    // Folders the tree does not enter, hidden ones.
+    for (std::size_t slash = earlier.find('/'); slash != std::string::npos;
+         slash = earlier.find('/', slash + 1)) {
+        if (!top.exists(earlier.substr(0, slash))) {
+            top.makeFolder(earlier.substr(0, slash));
+        }
+    }
     if (!top.exists(earlier)) {
-        top.makeFolder(earlier);  // a folder the tree does not enter
+        top.makeFolder(earlier);
     }
     top.write(earlier + "/Ёж.txt", "hedgehog");
     {
@@ -460,7 +468,8 @@ TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Place, TreeWithoutDatabases,
-                         ::testing::Values("Папка", "Папка/Вложенная", "Папка/.old"),
+                         ::testing::Values("Папка", "Папка/Вложенная", "Папка/.old",
+                                           "Папка/.a/.b", "Папка/.a/b/.c"),
                          [](const auto& info) { return PlaceName(info.index); });
 
 TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {

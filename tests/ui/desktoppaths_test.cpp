@@ -360,11 +360,16 @@ void DesktopPathsTest::missingPathIsToldBeforeTheListGoes() {
     f.window->loadPaths({f.path(f.one)});
     QCOMPARE(f.window->model()->rowCount(), 5);
     const QString missing = f.path(f.two, "missing");
-    for (const QStringList& paths : {QStringList{missing}, QStringList{f.path(f.two), missing}}) {
+    const QString underAFile = f.path(f.two, "Жуки.txt") + QStringLiteral("/x");
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{missing}, missing + QStringLiteral(": No such file or directory")},
+        {{f.path(f.two), missing}, missing + QStringLiteral(": No such file or directory")},
+        {{underAFile}, underAFile + QStringLiteral(": Not a directory")}};
+    for (const auto& [paths, told] : cases) {
         f.prompter.messages.clear();
         f.window->loadPaths(paths);
         QCOMPARE(f.prompter.messages.size(), std::size_t{1});
-        QCOMPARE(f.told().front(), missing + QStringLiteral(": No such file or directory"));
+        QCOMPARE(f.told().front(), told);
         QCOMPARE(f.state.workMode, WorkMode::Conversion);
         QCOMPARE(f.window->model()->rowCount(), 5);
     }

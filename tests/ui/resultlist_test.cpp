@@ -110,6 +110,7 @@ private slots:
     void restorePlanHasTwoRowsPerRecord();
     void treeShowsEachFolderUnderItsHeader();
     void treeGrowsAsFoldersAreDone();
+    void headerOfAFolderNotRunShowsItsFailures();
     void captionsHandedOutStayAsTheyWere();
     void rowLook_data();
     void rowLook();
@@ -456,6 +457,24 @@ void ResultListTest::viewIsAsWideAsItsLongestCaption() {
     model.setPlan(&shortPlan);
     view.doItemsLayout();
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+}
+
+// A folder not run for want of names it could rename, whose other names failed as foreseen,
+// shows so on its header, as a folder whose run left names behind does.
+void ResultListTest::headerOfAFolderNotRunShowsItsFailures() {
+    FileIconList icons;
+    ResultListModel model(icons);
+    const int failed = icons.addIcon(QIcon());
+    model.setResultIcons(failed, icons.addIcon(QIcon()), icons.addIcon(QIcon()));
+    std::vector<TreeFolder> folders;
+    folders.push_back(FolderOf("", TreeFolderState::Unchanged));
+    folders[0].loaded.plan = ConversionPlan();
+    folders.push_back(FolderOf("Тоже/", TreeFolderState::Unchanged));
+    folders[1].loaded.plan = ConversionPlan();
+    folders[1].summary.failed = 1;
+    model.setTree("/top/", folders);
+    QVERIFY(model.rowImage(0) != failed);
+    QCOMPARE(model.rowImage(model.rowOfEntry(&folders[1].loaded.plan, 0) - 1), failed);
 }
 
 void ResultListTest::viewScrollsToAnyRow_data() {

@@ -8,8 +8,6 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
-
-#include <cerrno>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +19,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -688,13 +690,15 @@ void MainWindow::loadPaths(const QStringList& paths) {
         TellBusy();
         return;
     }
-    // A path that is not there is told before the pending list is given up for it.
+    // A path that is not there is told, with why, before the pending list is given up for
+    // it. A link is taken as it is: links are renamed themselves.
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink()) {
-            m_services.prompter->tell(
-                FormatText(Tr(texts::NotFound), {ToUtf8(path), SystemErrorText(ENOENT)}),
-                MessageKind::Error);
+        const std::string local = ToUtf8(path);
+        struct stat status {};
+        if (::lstat(local.c_str(), &status) != 0) {
+            const int error = errno;
+            m_services.prompter->tell(FormatText(Tr(texts::NotFound), {local, SystemErrorText(error)}),
+                                      MessageKind::Error);
             return;
         }
     }

@@ -307,6 +307,10 @@ int ResultListModel::ImageOf(const RowPlace& place, const QString& caption) cons
         if (folder.state == TreeFolderState::Ran) {
             return folder.summary.clean() ? m_doneIcon : m_failedIcon;
         }
+        // A folder not run for want of names it could rename shows the names that failed.
+        if (folder.state == TreeFolderState::Unchanged && folder.summary.failed > 0) {
+            return m_failedIcon;
+        }
         return m_icons.folderIndex();
     }
     const Plan& plan = *place.section->plan;
