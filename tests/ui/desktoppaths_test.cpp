@@ -353,8 +353,9 @@ void DesktopPathsTest::modeSwitchAsksWhileAListIsPending() {
     QCOMPARE(f.rows(), (QStringList{"Жуки.txt", "Zhuki.txt"}));
 }
 
-// A path that is not there (a path the desktop cannot take as text among them) is told
-// before any question: the pending list and its mode stay.
+// A path that is not there (a path the desktop cannot take as text among them), or paths
+// that cannot be loaded together, are told before any question: the pending list and its
+// mode stay.
 void DesktopPathsTest::missingPathIsToldBeforeTheListGoes() {
     Fixture f;
     f.window->loadPaths({f.path(f.one)});
@@ -364,7 +365,12 @@ void DesktopPathsTest::missingPathIsToldBeforeTheListGoes() {
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{missing}, missing + QStringLiteral(": No such file or directory")},
         {{f.path(f.two), missing}, missing + QStringLiteral(": No such file or directory")},
-        {{underAFile}, underAFile + QStringLiteral(": Not a directory")}};
+        {{underAFile}, underAFile + QStringLiteral(": Not a directory")},
+        // Paths that cannot be loaded together are refused before any question too.
+        {{f.path(f.two), f.path(f.two, "Жуки.txt")},
+         f.path(f.two) + QStringLiteral(" is a folder; give one folder alone, or files.")},
+        {{f.path(f.two, "Жуки.txt"), f.path(f.one, "Щука.txt")},
+         QStringLiteral("The files must all lie in one folder.")}};
     for (const auto& [paths, told] : cases) {
         f.prompter.messages.clear();
         f.window->loadPaths(paths);

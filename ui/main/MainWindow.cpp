@@ -702,6 +702,19 @@ void MainWindow::loadPaths(const QStringList& paths) {
             return;
         }
     }
+    // Files that cannot be loaded together (a folder among them, files of two folders) are
+    // refused before any question too; looking at them loads nothing.
+    if (paths.size() > 1) {
+        std::vector<std::string> list;
+        for (const QString& path : paths) {
+            list.push_back(ToUtf8(path));
+        }
+        LoadedNames checked;
+        if (const LoadProblem problem = LoadFiles(*m_services.fileSystem, list, checked)) {
+            m_services.prompter->tell(problem.message(), MessageKind::Error);
+            return;
+        }
+    }
     const bool database = paths.size() == 1 && IsNameDatabase(paths.front());
     const WorkMode mode = database ? WorkMode::Restore : WorkMode::Conversion;
     if (m_state.workMode != mode) {
