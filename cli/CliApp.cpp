@@ -377,8 +377,6 @@ int RunCli(const std::vector<std::string>& args, FileSystem& fs, const CliStream
         notFor = "--report";
     } else if (a.command == "restore" && !a.backup) {
         notFor = "--no-backup";
-    } else if ((a.command == "restore" || a.command == "preview") && a.yes) {
-        notFor = "--yes";  // only a conversion asks
     }
     if (notFor != nullptr) {
         Say(streams.errors, FormatText(Tr(texts::cli::OptionNotFor), {notFor, a.command}));

@@ -51,6 +51,14 @@ TEST_F(Cli, ConvertThenRestoreAFolder) {
     EXPECT_EQ(folder.read("Щука.txt"), "pike");
 }
 
+// Scripts may give --yes to every command: only a conversion asks, and the others take it.
+TEST_F(Cli, YesIsTakenByEveryCommand) {
+    EXPECT_EQ(Invoke({"preview", "--yes", folder.path()}).code, 0);
+    EXPECT_EQ(Invoke({"convert", "--yes", folder.path()}).code, 0);
+    EXPECT_EQ(Invoke({"restore", "-y", folder.path() + "Orvanta.vesk"}).code, 0);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"plain.txt", "Отчёт.DOC", "Щука.txt"}));
+}
+
 TEST_F(Cli, PreviewChangesNothing) {
     const CliRun run = Invoke({"preview", folder.path()});
     EXPECT_EQ(run.code, 0);
@@ -111,10 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "The option --report does not apply to preview."},
         UsageCase{"NoBackupWithRestore", {"restore", "--no-backup", "@"}, 2,
                   "The option --no-backup does not apply to restore."},
-        UsageCase{"YesWithRestore", {"restore", "--yes", "@"}, 2,
-                  "The option --yes does not apply to restore."},
-        UsageCase{"YesWithPreview", {"preview", "-y", "@"}, 2,
-                  "The option --yes does not apply to preview."},
         // A path that ends in "/" names a folder, never a database.
         UsageCase{"RestoreFromAFolderPath", {"restore", "@"}, 2,
                   "could not be read:\nIs a directory"}),
