@@ -221,22 +221,25 @@ DatabaseReadStatus ReadDatabase(std::string_view file, DatabaseContents& out) {
 
 namespace {
 
-// How far the records read cleanly from where the head puts them: how many did, whether
-// they did to the end of the file, and if not, whether all that stopped them is a last
-// record cut short.
+// How the records read from where the head puts them. Clean: a length, an extension in the
+// table, a name without control characters or "/". Whole in form: the same, names aside.
 struct CleanReading {
-    std::size_t records = 0;
-    bool toEnd = false;
-    bool cutShortTail = false;
+    std::size_t records = 0;  // clean before the first that is not
+    bool toEnd = false;       // every record clean, to the end of the file
+    std::size_t formed = 0;   // whole in form before the first that is not
+    // Every record whole in form up to the end, or up to a last one cut short: the table's
+    // length is right, and what is wrong lies in the names or the file's end.
+    bool formedToTail = false;
 };
 
 CleanReading ReadCleanly(std::string_view file, const DatabaseHead& head) {
     CleanReading reading;
+    bool clean = true;
     std::size_t pos = head.recordsStart;
     std::string name;
     while (pos < file.size()) {
         if (file.size() - pos < 2) {
-            reading.cutShortTail = true;
+            reading.formedToTail = true;
             return reading;
         }
         const auto length = static_cast<unsigned char>(file[pos]);
@@ -245,19 +248,21 @@ CleanReading ReadCleanly(std::string_view file, const DatabaseHead& head) {
             return reading;
         }
         if (file.size() - pos - 2 < length) {
-            reading.cutShortTail = true;
+            reading.formedToTail = true;
             return reading;
         }
-        UnscrambleNameInto(file.substr(pos + 2, length), name);
-        for (const char c : name) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == '/') {
-                return reading;
+        ++reading.formed;
+        if (clean) {
+            UnscrambleNameInto(file.substr(pos + 2, length), name);
+            for (const char c : name) {
+                clean = clean && static_cast<unsigned char>(c) >= 0x20 && c != '/';
             }
+            reading.records += clean ? 1 : 0;
         }
-        ++reading.records;
         pos += 2 + static_cast<std::size_t>(length);
     }
-    reading.toEnd = true;
+    reading.formedToTail = true;
+    reading.toEnd = clean;
     return reading;
 }
 
@@ -280,9 +285,10 @@ bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, Dat
         if (tableCutShort) {
             candidate.extensions.clear();
         }
-        // Records that read cleanly up to a last one cut short say that the table's length
-        // is right and the file was cut: another length is taken only when it reads more.
-        const std::size_t mustExceed = reading.cutShortTail ? reading.records : 0;
+        // Records whole in form to the end, or to a last one cut short, say that the table's
+        // length is right, and that a name or the file's end is damaged: another length is
+        // taken only when it reads more of them cleanly.
+        const std::size_t mustExceed = reading.formedToTail ? reading.formed : 0;
         repaired = RepairTableLengthBeyond(file, candidate, mustExceed);
         if (repaired) {
             head = std::move(candidate);

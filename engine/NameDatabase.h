@@ -104,10 +104,12 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head);
 
 // The head as a restore reads it, from what ReadDatabaseHead found (Ok or TableCutShort):
 // when the records do not read cleanly, the extension table's length is repaired if exactly
-// one other length reads cleanly (when they read cleanly up to a last record cut short, the
-// other length must read more of them). False when the table is cut short and no length repairs
-// it; repaired tells whether a length was repaired. Whoever judges a database by its records
-// reads it this way, so that every reader sees the records a restore would see.
+// one other length reads cleanly. When the records are whole in form (a length and a known
+// extension each) to the end, or to a last record cut short, the table's length is taken to
+// be right, and another length must read more of them cleanly. False when the table is cut
+// short and no length repairs it; repaired tells whether a length was repaired. Whoever
+// judges a database by its records reads it this way, so that every reader sees the records
+// a restore would see.
 bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
                            bool& repaired);
 

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/Reasons.h"
 #include "engine/Transliterate.h"
+#include "platform/Cp1251.h"
 #include "texts/Texts.h"
 
 namespace orvanta::test {
@@ -356,6 +357,27 @@ TEST_F(Restore, CutShortTailIsNotTakenForADamagedTableLength) {
     EXPECT_EQ(summary.failed, 0u);
     EXPECT_TRUE(folder.exists("ебКМ.docx"));
     EXPECT_TRUE(folder.exists("хх9В.pdf"));
+}
+
+// A record whose name holds a control character, though whole in form (a length and an
+// extension of the table), keeps the table's length even when another length reads the file
+// cleanly to its end: that reading makes one name out of two.
+TEST_F(Restore, ControlCharacterInANameIsNotTakenForADamagedTableLength) {
+    const std::vector<std::string> extensions = {"u", "s", "rr", "pzz", "ulf", "uvp", "t", "ymk", "bev", "b", "kw", "akw", "a", "pof", "mg", "iqu", "jal", "kg", "r", "ex", "ap", "fxv", "uwl", "p", "ybb", "eq", "nq", "lgr", "w", "x", "c", "jcg", "o", "dk", "ezj", "ksm", "iho", "nqy", "yww", "tml", "r", "mv", "kci", "qxk", "iu", "y", "z", "c", "yh", "pj", "wj", "xxg", "ly", "qod", "xn", "idq", "ii", "a", "e", "rdx"};
+    const std::vector<std::pair<std::string, int>> records = {
+        {Cp1251ToUtf8(std::string("\xD7\xF2\xED\x37\xFA\xD6\xD1\x34\x0F\xFC\x38\xEE\xF0", 13)), 33},
+        {Cp1251ToUtf8(std::string("\xCB\xF9\xCA\xF2\xEE\xE1", 6)), 23}};
+    folder.write("Orvanta.vesk", BuildDatabase(folder.path(), extensions, records));
+    std::string current;
+    TransliterateInto(records[1].first, current);
+    folder.write(current + "." + extensions[records[1].second - 1], "kept");
+
+    ASSERT_EQ(loadDatabase(), DatabaseLoadStatus::Loaded);
+    EXPECT_FALSE(plan().database().damage.tableLengthRepaired);
+    ASSERT_EQ(plan().size(), 2u);
+    EXPECT_EQ(plan().entry(1).verdict, Verdict::Rename);
+    EXPECT_EQ(restore().renamed, 1u);
+    EXPECT_EQ(folder.read(records[1].first + "." + extensions[records[1].second - 1]), "kept");
 }
 
 // A former name that is taken is never replaced.
