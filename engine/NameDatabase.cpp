@@ -266,44 +266,11 @@ CleanReading ReadCleanly(std::string_view file, const DatabaseHead& head) {
     return reading;
 }
 
-// RepairTableLength, taking only a length under which more than `mustExceed` records read.
-bool RepairTableLengthBeyond(std::string_view file, DatabaseHead& head, std::size_t mustExceed);
-
-}  // namespace
-
-bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
-    return ReadCleanly(file, head).toEnd;
-}
-
-bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
-                           bool& repaired) {
-    repaired = false;
-    const bool tableCutShort = status == DatabaseReadStatus::TableCutShort;
-    const CleanReading reading = tableCutShort ? CleanReading{} : ReadCleanly(file, head);
-    if (tableCutShort || !reading.toEnd) {
-        DatabaseHead candidate = head;
-        if (tableCutShort) {
-            candidate.extensions.clear();
-        }
-        // Records whole in form to the end, or to a last one cut short, say that the table's
-        // length is right, and that a name or the file's end is damaged: another length is
-        // taken only when it reads more of them cleanly.
-        const std::size_t mustExceed = reading.formedToTail ? reading.formed : 0;
-        repaired = RepairTableLengthBeyond(file, candidate, mustExceed);
-        if (repaired) {
-            head = std::move(candidate);
-        }
-    }
-    return !tableCutShort || repaired;
-}
-
-bool RepairTableLength(std::string_view file, DatabaseHead& head) {
-    return RepairTableLengthBeyond(file, head, 0);
-}
-
-namespace {
-
-bool RepairTableLengthBeyond(std::string_view file, DatabaseHead& head, std::size_t mustExceed) {
+// When the records do not read cleanly, the extension table's length byte may be damaged:
+// looks for the one other length under which the table is text and the records read cleanly
+// to the end, more than mustExceed of them. False when there is none, or more than one
+// (nothing is guessed then).
+bool RepairTableLength(std::string_view file, DatabaseHead& head, std::size_t mustExceed) {
     const std::size_t tableStart = kDatabaseHeaderSize + head.header.folderLength;
     if (file.size() < tableStart) {
         return false;
@@ -348,7 +315,35 @@ bool RepairTableLengthBeyond(std::string_view file, DatabaseHead& head, std::siz
     return true;
 }
 
+
 }  // namespace
+
+bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
+    return ReadCleanly(file, head).toEnd;
+}
+
+bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, DatabaseHead& head,
+                           bool& repaired) {
+    repaired = false;
+    const bool tableCutShort = status == DatabaseReadStatus::TableCutShort;
+    const CleanReading reading = tableCutShort ? CleanReading{} : ReadCleanly(file, head);
+    if (tableCutShort || !reading.toEnd) {
+        DatabaseHead candidate = head;
+        if (tableCutShort) {
+            candidate.extensions.clear();
+        }
+        // Records whole in form to the end, or to a last one cut short, say that the table's
+        // length is right, and that a name or the file's end is damaged: another length is
+        // taken only when it reads more of them cleanly.
+        const std::size_t mustExceed = reading.formedToTail ? reading.formed : 0;
+        repaired = RepairTableLength(file, candidate, mustExceed);
+        if (repaired) {
+            head = std::move(candidate);
+        }
+    }
+    return !tableCutShort || repaired;
+}
+
 
 bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251) {
     // Byte for byte: on this system two paths that differ only in letter case are two

@@ -97,11 +97,6 @@ DatabaseReadStatus ReadDatabaseHeadFor(std::string_view file, std::string_view f
 // character or "/".
 bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head);
 
-// When the records do not read cleanly, the extension table's length byte may be damaged:
-// looks for the one other length under which the table is text and the records read cleanly
-// to the end. False when there is none, or more than one (nothing is guessed then).
-bool RepairTableLength(std::string_view file, DatabaseHead& head);
-
 // The head as a restore reads it, from what ReadDatabaseHead found (Ok or TableCutShort):
 // when the records do not read cleanly, the extension table's length is repaired if exactly
 // one other length reads cleanly. When the records are whole in form (a length and a known
