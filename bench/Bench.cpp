@@ -3,9 +3,9 @@
 // with the records written a group at a time, as the program writes them; and the same in
 // the order the files were made, which some file systems favour), orvanta-cli preview,
 // convert and restore, the desktop program's load, preview and run, perl rename with the
-// same letter table, and detox. Prints for each size the median time, time per file, ratios to the floor, each
-// process's own peak resident memory and its bytes per file, then time and memory per file
-// across the sizes and the performance goals beside the figures. Checks that every file got
+// same letter table, and detox. Prints for each size the median time, time per file, ratios to the
+// floor, each process's own peak resident memory and its bytes per file, then time and memory per
+// file across the sizes and the performance goals beside the figures. Checks that every file got
 // the expected name and got it back.
 //
 //   orvanta-bench --cli PATH [--gui PATH] [--work DIR] [--files 10000,100000] [--runs N]

@@ -139,9 +139,10 @@ Goals PrintGoals(const SizeResults& size) {
     if (r.count("floor-grouped")) {
         for (const char* key : {"convert", "restore"}) {
             if (r.count(key)) {
-                std::printf("  (not a goal) orvanta-cli %s against the floor with its records "
-                            "grouped as the program groups them: %.2f x\n",
-                            key, r.at(key).RatioTo(r.at("floor-grouped")));
+                std::printf(
+                    "  (not a goal) orvanta-cli %s against the floor with its records "
+                    "grouped as the program groups them: %.2f x\n",
+                    key, r.at(key).RatioTo(r.at("floor-grouped")));
             }
         }
     }
@@ -155,9 +156,10 @@ Goals PrintGoals(const SizeResults& size) {
         if (size.emptyWindowKb > 0 && desktop.peakKb > 0) {
             // What the files add, apart from what Qt and the window cost before any file.
             const double added = static_cast<double>(desktop.peakKb - size.emptyWindowKb) * 1024.0;
-            std::printf("  (not a goal) the desktop program with nothing loaded peaks at %.1f MB; "
-                        "the files add %.1f MB, %.0f B/file\n",
-                        static_cast<double>(size.emptyWindowKb) / 1024.0, added / kMiB, added / n);
+            std::printf(
+                "  (not a goal) the desktop program with nothing loaded peaks at %.1f MB; "
+                "the files add %.1f MB, %.0f B/file\n",
+                static_cast<double>(size.emptyWindowKb) / 1024.0, added / kMiB, added / n);
         }
     }
     return !applies ? Goals::NotApplicable : allMet ? Goals::Met : Goals::NotMet;

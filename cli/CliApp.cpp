@@ -249,16 +249,20 @@ void SayOutputs(const Arguments& a, const RunSummary& run, const std::string& fo
                 const std::string& database, const RunContext& context, const CliStreams& streams) {
     const std::string report = folder + context.reportName();
     const std::string ownDatabase = folder + context.databaseName();
-    auto line = [&](const std::string& text) { std::fprintf(streams.output, "%s\n", text.c_str()); };
+    auto line = [&](const std::string& text) {
+        std::fprintf(streams.output, "%s\n", text.c_str());
+    };
     if (run.databaseDeleted && run.reportDeleted) {
-        line(FormatText(Tr(texts::cli::DeletedBoth), {EscapeName(report), EscapeName(ownDatabase)}));
+        line(
+            FormatText(Tr(texts::cli::DeletedBoth), {EscapeName(report), EscapeName(ownDatabase)}));
     } else if (run.databaseDeleted || run.reportDeleted) {
         line(FormatText(Tr(texts::cli::Deleted),
                         {EscapeName(run.databaseDeleted ? ownDatabase : report)}));
     }
     if (!a.keep && (run.failed > 0 || run.damaged)) {
-        line(FormatText(Tr(run.failed > 0 ? texts::cli::OutputsKept : texts::cli::OutputsKeptDamaged),
-                        {EscapeName(folder + database)}));
+        line(FormatText(
+            Tr(run.failed > 0 ? texts::cli::OutputsKept : texts::cli::OutputsKeptDamaged),
+            {EscapeName(folder + database)}));
     }
 }
 

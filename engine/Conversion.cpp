@@ -85,7 +85,8 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
         return true;  // gone meanwhile, or far larger than any database
     }
     if (readError != 0) {
-        return refuse(FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}));
+        return refuse(
+            FormatText(Tr(texts::DatabaseUnreadable), {name, SystemErrorText(readError)}));
     }
     DatabaseHead head;
     const std::string recordedCp1251 = Utf8ToCp1251Lossy(recorded);
@@ -126,7 +127,8 @@ bool ReadStillConverted(const Folder& folder, const std::string& name, const std
             const std::string extension = number == 0 ? std::string() : head.extensions[number - 1];
             const std::string former = Cp1251ToUtf8(base);
             TransliterateInto(former, current);
-            const std::string dotExtension = number == 0 ? std::string() : "." + Cp1251ToUtf8(extension);
+            const std::string dotExtension =
+                number == 0 ? std::string() : "." + Cp1251ToUtf8(extension);
             current += dotExtension;
             if (!IsPlainFileName(current) || !IsPlainFileName(former + dotExtension)) {
                 unusable = true;

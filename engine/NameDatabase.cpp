@@ -315,7 +315,6 @@ bool RepairTableLength(std::string_view file, DatabaseHead& head, std::size_t mu
     return true;
 }
 
-
 }  // namespace
 
 bool RecordsReadCleanly(std::string_view file, const DatabaseHead& head) {
@@ -343,7 +342,6 @@ bool ReadHeadAsRestoreDoes(std::string_view file, DatabaseReadStatus status, Dat
     }
     return !tableCutShort || repaired;
 }
-
 
 bool SameStoredFolder(std::string_view stored, std::string_view folderCp1251) {
     // Byte for byte: on this system two paths that differ only in letter case are two

@@ -38,10 +38,9 @@ bool TellIfInUse(const Folder& folder, const std::string& name, Prompter& prompt
     if (error == 0 && !inUse) {
         return false;
     }
-    prompter.tell(
-        NoLineBreaks(name) + '\r' +
-            (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
-        MessageKind::Error);
+    prompter.tell(NoLineBreaks(name) + '\r' +
+                      (inUse ? std::string(Tr(texts::FileLocked)) : SystemErrorText(error)),
+                  MessageKind::Error);
     return true;
 }
 

@@ -61,15 +61,15 @@ static_assert(sizeof(PlanEntry) <= 20, "a plan entry is kept small: there may be
 
 // What the reader found wrong with a name database.
 struct DatabaseDamage {
-    bool tableCutShort = false;        // the extension table is shorter than the header says
-    bool tableLengthRepaired = false;  // the records only read under another table length
+    bool tableCutShort = false;         // the extension table is shorter than the header says
+    bool tableLengthRepaired = false;   // the records only read under another table length
     bool folderLengthRepaired = false;  // the folder's length byte was wrong
     bool lastRecordCutShort = false;
     std::uint64_t badRecords = 0;  // records that cannot be read as a name
 
     bool any() const {
-        return tableCutShort || tableLengthRepaired || folderLengthRepaired ||
-               lastRecordCutShort || badRecords > 0;
+        return tableCutShort || tableLengthRepaired || folderLengthRepaired || lastRecordCutShort ||
+               badRecords > 0;
     }
 };
 

@@ -164,7 +164,8 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
         readError != 0 ? DatabaseReadStatus::BadHeader
                        : ReadDatabaseHeadFor(file, expectedCp1251, head, folderRepaired);
     if (status == DatabaseReadStatus::BadHeader) {
-        prompter.tell(NoLineBreaks(name) + '\r' + Tr(texts::IncorrectDatabaseHeader), MessageKind::Error);
+        prompter.tell(NoLineBreaks(name) + '\r' + Tr(texts::IncorrectDatabaseHeader),
+                      MessageKind::Error);
         return DatabaseLoadStatus::BadHeader;
     }
     if (status == DatabaseReadStatus::FolderCutShort) {
@@ -271,11 +272,11 @@ DatabaseLoadStatus LoadDatabaseIn(std::unique_ptr<Folder> folder, const std::str
 
     if (facts.damage.any()) {
         // A repaired table length alone lost no record: that is told as it is.
-        const bool onlyRepaired = !facts.damage.lastRecordCutShort && facts.damage.badRecords == 0 &&
-                                  !facts.damage.tableCutShort;
-        prompter.tell(FormatText(Tr(onlyRepaired ? texts::DatabaseRepaired : texts::DatabaseDamaged),
-                                 {name}),
-                      MessageKind::Error);
+        const bool onlyRepaired = !facts.damage.lastRecordCutShort &&
+                                  facts.damage.badRecords == 0 && !facts.damage.tableCutShort;
+        prompter.tell(
+            FormatText(Tr(onlyRepaired ? texts::DatabaseRepaired : texts::DatabaseDamaged), {name}),
+            MessageKind::Error);
     }
     return DatabaseLoadStatus::Loaded;
 }
@@ -303,9 +304,9 @@ void DeleteOutputs(const Folder& folder, const Plan& plan, const std::string& da
     } else if (databaseReadError == 0 || databaseReadError == EFBIG) {
         // Restored from a copy under another name, the folder's database is another one.
         const bool restoredFromIt = plan.database().name == databaseName;
-        told.push_back(FormatText(Tr(restoredFromIt ? texts::DatabaseChangedKept
-                                                    : texts::DatabaseNotRestoredFromKept),
-                                  {databaseName}));
+        told.push_back(
+            FormatText(Tr(restoredFromIt ? texts::DatabaseChangedKept : texts::DatabaseOtherKept),
+                       {databaseName}));
     } else if (databaseReadError != ENOENT) {
         told.push_back(FormatText(Tr(texts::OutputNotDeleted),
                                   {databaseName, SystemErrorText(databaseReadError)}));

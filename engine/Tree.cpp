@@ -279,8 +279,8 @@ SysError ListSubfolders(const Folder& folder, std::vector<std::string>& names,
 // Whether a subfolder of the folder holds a database, or has one below it, hidden ones
 // included; onlyHidden looks into those the tree does not enter (names that begin with "."
 // or "?"), and below them into every subfolder. Links and mount points are not entered.
-bool SubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName,
-                            bool onlyHidden, std::size_t depth, std::size_t maxDepth) {
+bool SubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName, bool onlyHidden,
+                            std::size_t depth, std::size_t maxDepth) {
     if (depth >= maxDepth) {
         return false;
     }

@@ -335,8 +335,9 @@ SysError ProfileFile::writeString(std::string_view section, std::string_view key
 
     if (position.key != std::string::npos) {
         Line& line = lines[position.key];
-        changedLine = std::string(line.text.substr(0, Classify(line.text, position.key == 0).valueStart)) +
-                      std::string(value);
+        changedLine =
+            std::string(line.text.substr(0, Classify(line.text, position.key == 0).valueStart)) +
+            std::string(value);
         line.text = changedLine;
     } else if (position.section != std::string::npos) {
         Line& after = lines[position.lastKey];

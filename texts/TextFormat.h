@@ -8,7 +8,8 @@ namespace orvanta {
 
 // Fills the %s and %d places of a table text with the given arguments, in order. "%%" is a
 // single percent sign. Arguments are inserted as they are, never read as patterns, so a file
-// name holding "%s" is shown unchanged; only their line breaks are shown as NoLineBreaks shows them.
+// name holding "%s" is shown unchanged; only their line breaks are shown as NoLineBreaks shows
+// them.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // A name or path to put into a message, whose lines the program breaks at CR: a CR or LF it

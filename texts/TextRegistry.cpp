@@ -65,7 +65,7 @@ const std::vector<RegisteredText>& RegisteredTexts() {
             TEXT(DatabaseNotReplaced, Message),
             TEXT(OutputNotDeleted, Message),
             TEXT(DatabaseChangedKept, Message),
-            TEXT(DatabaseNotRestoredFromKept, Message),
+            TEXT(DatabaseOtherKept, Message),
             TEXT(ReportUnreadable, Message),
             TEXT(RestoreSyncFailed, Message),
             TEXT(ReasonNotStorable, Message),

@@ -116,7 +116,7 @@ const TextPair OutputNotDeleted = {"«%s» could not be deleted:\r%s",
                                    "Не удалось удалить «%s»:\r%s"};
 const TextPair DatabaseChangedKept = {"«%s» was kept: it changed after it was loaded.",
                                       "«%s» оставлен: он изменился после загрузки."};
-const TextPair DatabaseNotRestoredFromKept = {
+const TextPair DatabaseOtherKept = {
     "«%s» was kept: it is not the name database the names were restored from.",
     "«%s» оставлен: это не та база данных имен, по которой восстановлены имена."};
 const TextPair ReportUnreadable = {"«%s» was kept: it could not be read:\r%s",

@@ -19,32 +19,32 @@ extern const TextPair FileLocked;
 extern const TextPair IncorrectDatabaseHeader;
 
 // Refusals and failures of the name database and the report (the program's own additions).
-extern const TextPair TooManyExtensions;      // %d = number of extensions
-extern const TextPair ExtensionTableTooLong;  // %d = bytes
-extern const TextPair FolderTooLong;          // %d = bytes
-extern const TextPair DatabaseCreateFailed;   // %s = file name, %s = reason
-extern const TextPair DatabaseWriteFailed;    // %s = reason
-extern const TextPair DatabaseSyncFailed;     // %s = reason
-extern const TextPair ReportSaveFailed;       // %s = file name, %s = reason
-extern const TextPair FolderOpenFailed;       // %s = folder, %s = reason
-extern const TextPair DatabaseForeignFolder;  // %s = file name, %s = the folder it names
-extern const TextPair DatabaseCutShort;       // %s = file name
-extern const TextPair DatabaseDamaged;        // %s = file name
-extern const TextPair DatabaseRepaired;       // %s = file name
-extern const TextPair FolderListingFailed;    // %s = folder, %s = reason
-extern const TextPair FolderBusy;             // %s = folder
-extern const TextPair FolderMoved;            // %s = folder
-extern const TextPair OutputChanged;          // %s = file name
-extern const TextPair ReportAppeared;         // %s = file name
-extern const TextPair ReportNotOurs;          // %s = file name
-extern const TextPair DatabaseUnreadable;     // %s = file name, %s = reason
+extern const TextPair TooManyExtensions;       // %d = number of extensions
+extern const TextPair ExtensionTableTooLong;   // %d = bytes
+extern const TextPair FolderTooLong;           // %d = bytes
+extern const TextPair DatabaseCreateFailed;    // %s = file name, %s = reason
+extern const TextPair DatabaseWriteFailed;     // %s = reason
+extern const TextPair DatabaseSyncFailed;      // %s = reason
+extern const TextPair ReportSaveFailed;        // %s = file name, %s = reason
+extern const TextPair FolderOpenFailed;        // %s = folder, %s = reason
+extern const TextPair DatabaseForeignFolder;   // %s = file name, %s = the folder it names
+extern const TextPair DatabaseCutShort;        // %s = file name
+extern const TextPair DatabaseDamaged;         // %s = file name
+extern const TextPair DatabaseRepaired;        // %s = file name
+extern const TextPair FolderListingFailed;     // %s = folder, %s = reason
+extern const TextPair FolderBusy;              // %s = folder
+extern const TextPair FolderMoved;             // %s = folder
+extern const TextPair OutputChanged;           // %s = file name
+extern const TextPair ReportAppeared;          // %s = file name
+extern const TextPair ReportNotOurs;           // %s = file name
+extern const TextPair DatabaseUnreadable;      // %s = file name, %s = reason
 extern const TextPair DatabaseRecordsDamaged;  // %s = file name
 extern const TextPair DatabaseNotReplaced;
-extern const TextPair OutputNotDeleted;        // %s = file name, %s = reason
-extern const TextPair DatabaseChangedKept;     // %s = file name
-extern const TextPair DatabaseNotRestoredFromKept;  // %s = file name
-extern const TextPair ReportUnreadable;       // %s = file name, %s = reason
-extern const TextPair RestoreSyncFailed;      // %s = reason
+extern const TextPair OutputNotDeleted;     // %s = file name, %s = reason
+extern const TextPair DatabaseChangedKept;  // %s = file name
+extern const TextPair DatabaseOtherKept;    // %s = file name
+extern const TextPair ReportUnreadable;     // %s = file name, %s = reason
+extern const TextPair RestoreSyncFailed;    // %s = reason
 
 // Loading names, and folder trees.
 extern const TextPair TreeTooDeep;  // %d = the deepest level entered

@@ -111,17 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "The files must all lie in one folder."},
         UsageCase{"RestoreNeedsOneDatabase", {"restore"}, 2, "Give exactly one name database."},
         // Options a command would ignore.
-        UsageCase{"KeepWithConvert", {"convert", "--keep", "@"}, 2,
+        UsageCase{"KeepWithConvert",
+                  {"convert", "--keep", "@"},
+                  2,
                   "The option --keep does not apply to convert."},
-        UsageCase{"ReportWithRestore", {"restore", "--report", "@"}, 2,
+        UsageCase{"ReportWithRestore",
+                  {"restore", "--report", "@"},
+                  2,
                   "The option --report does not apply to restore."},
-        UsageCase{"ReportWithPreview", {"preview", "--report", "@"}, 2,
+        UsageCase{"ReportWithPreview",
+                  {"preview", "--report", "@"},
+                  2,
                   "The option --report does not apply to preview."},
-        UsageCase{"NoBackupWithRestore", {"restore", "--no-backup", "@"}, 2,
+        UsageCase{"NoBackupWithRestore",
+                  {"restore", "--no-backup", "@"},
+                  2,
                   "The option --no-backup does not apply to restore."},
         // A path that ends in "/" names a folder, never a database.
-        UsageCase{"RestoreFromAFolderPath", {"restore", "@"}, 2,
-                  "could not be read:\nIs a directory"}),
+        UsageCase{
+            "RestoreFromAFolderPath", {"restore", "@"}, 2, "could not be read:\nIs a directory"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Cli, ExistingDatabaseIsReplacedOnlyWithYes) {
@@ -199,22 +207,21 @@ TEST_P(CliPreviewRefusal, IsToldAsTheRunWouldTellIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusal, CliPreviewRefusal,
-    ::testing::Values(
-        RefusalCase{"ForeignDatabase",
-                    [](TempFolder& folder) {
-                        TempFolder other;
-                        other.write("Ёж.txt");
-                        ASSERT_EQ(Invoke({"convert", other.path()}).code, 0);
-                        folder.write("Orvanta.vesk", other.read("Orvanta.vesk"));
-                    },
-                    "written for another folder"},
-        RefusalCase{"TooManyExtensions",
-                    [](TempFolder& folder) {
-                        for (int i = 0; i < 260; ++i) {
-                            folder.write("Ёж.e" + std::to_string(i));
-                        }
-                    },
-                    "at most 255"}),
+    ::testing::Values(RefusalCase{"ForeignDatabase",
+                                  [](TempFolder& folder) {
+                                      TempFolder other;
+                                      other.write("Ёж.txt");
+                                      ASSERT_EQ(Invoke({"convert", other.path()}).code, 0);
+                                      folder.write("Orvanta.vesk", other.read("Orvanta.vesk"));
+                                  },
+                                  "written for another folder"},
+                      RefusalCase{"TooManyExtensions",
+                                  [](TempFolder& folder) {
+                                      for (int i = 0; i < 260; ++i) {
+                                          folder.write("Ёж.e" + std::to_string(i));
+                                      }
+                                  },
+                                  "at most 255"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Cli, KeepLeavesTheDatabase) {
@@ -297,9 +304,11 @@ TEST(CliEscape, NamesAreEscapedReversibly) {
         {"plain Щука", "plain Щука"},
         {"a\\b", "a\\\\b"},
         {"\x7f\r", "\\x7f\\x0d"},
-        {"\xc2\x80|\xc2\x9b" "2J", "\\xc2\\x80|\\xc2\\x9b2J"},  // C1 controls
-        {"\xc2\xa0", "\xc2\xa0"},                                  // no-break space
-        {"\xd8\x9c", "\\xd8\\x9c"},                                  // Arabic letter mark
+        {"\xc2\x80|\xc2\x9b"
+         "2J",
+         "\\xc2\\x80|\\xc2\\x9b2J"},  // C1 controls
+        {"\xc2\xa0", "\xc2\xa0"},     // no-break space
+        {"\xd8\x9c", "\\xd8\\x9c"},   // Arabic letter mark
         {"\xe2\x80\x8d|\xe2\x80\x8e|\xe2\x80\x8f", "\xe2\x80\x8d|\\xe2\\x80\\x8e|\\xe2\\x80\\x8f"},
         {"\xe2\x80\xa7|\xe2\x80\xa8|\xe2\x80\xae|\xe2\x80\xaf",
          "\xe2\x80\xa7|\\xe2\\x80\\xa8|\\xe2\\x80\\xae|\xe2\x80\xaf"},
@@ -381,8 +390,7 @@ TEST_P(CliDamagedDatabase, IsToldOnceAndKept) {
     EXPECT_EQ(run.err.find("damaged", first + 1), std::string::npos);
     EXPECT_NE(run.err.find(GetParam().told), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("2 renamed, 0 failed\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(std::string("Kept Orvanta.vesk: ") +
-                           GetParam().kept + "\n"),
+    EXPECT_NE(run.out.find(std::string("Kept Orvanta.vesk: ") + GetParam().kept + "\n"),
               std::string::npos)
         << run.out;
     EXPECT_TRUE(folder.exists("Щука.txt"));
@@ -392,7 +400,13 @@ TEST_P(CliDamagedDatabase, IsToldOnceAndKept) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, CliDamagedDatabase,
     ::testing::Values(
-        DamageCase{"RecordCutShort", [](std::string& db) { db += std::string("\x05\x01" "ab", 4); },
+        DamageCase{"RecordCutShort",
+                   [](std::string& db) {
+                       db += std::string(
+                           "\x05\x01"
+                           "ab",
+                           4);
+                   },
                    "some records could not be read", "it is damaged."},
         // Every record reads under the repaired length: nothing is said to be unreadable.
         DamageCase{"TableLengthRepaired", [](std::string& db) { ++db[8]; },
@@ -529,9 +543,9 @@ TEST_F(Cli, OutputThatCannotBeWrittenIsAFailure) {
     // Every name back by hand: nothing is renamed, but the database is deleted.
     ASSERT_EQ(::rename((folder.path() + "Wuka.txt").c_str(), (folder.path() + "Щука.txt").c_str()),
               0);
-    ASSERT_EQ(::rename((folder.path() + "Otchjot.DOC").c_str(),
-                       (folder.path() + "Отчёт.DOC").c_str()),
-              0);
+    ASSERT_EQ(
+        ::rename((folder.path() + "Otchjot.DOC").c_str(), (folder.path() + "Отчёт.DOC").c_str()),
+        0);
     EXPECT_EQ(RunWithOutputTo({"restore", folder.path() + "Orvanta.vesk"}, "/dev/full"), 1);
     EXPECT_FALSE(folder.exists("Orvanta.vesk"));
     EXPECT_EQ(RunWithOutputTo({"convert", "--no-backup", folder.path()}, "/dev/full"), 1);

@@ -190,8 +190,7 @@ TEST_F(CliTree, DeletedOutputsAreEscapedLikeNames) {
     ASSERT_EQ(Invoke({"convert", "-r", top.path()}).code, 0);
     const CliRun run = Invoke({"restore", "-r", top.path()});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("a\\\\b/W.txt\ta\\\\b/Щ.txt\trenamed\n"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("a\\\\b/W.txt\ta\\\\b/Щ.txt\trenamed\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Deleted a\\\\b/Orvanta.vesk.\n"), std::string::npos) << run.out;
 }
 

@@ -391,11 +391,11 @@ TEST_P(NameNotText, IsNeverRenamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameNotText,
-    ::testing::Values(
-        NotTextCase{"LetterAmongStrayBytes", "\xD0\xD0\xA9.txt", true, true},
-        NotTextCase{"LetterAmongStrayBytesWithoutDatabase", "\xD0\xD0\xA9.txt", false, true},
-        NotTextCase{"LatinWithAStrayByte", "a\xFF.txt", true, false},
-        NotTextCase{"Windows1251Bytes", "\xD9\xF3\xEA\xE0.txt", false, false}),
+    ::testing::Values(NotTextCase{"LetterAmongStrayBytes", "\xD0\xD0\xA9.txt", true, true},
+                      NotTextCase{"LetterAmongStrayBytesWithoutDatabase", "\xD0\xD0\xA9.txt", false,
+                                  true},
+                      NotTextCase{"LatinWithAStrayByte", "a\xFF.txt", true, false},
+                      NotTextCase{"Windows1251Bytes", "\xD9\xF3\xEA\xE0.txt", false, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Limits of the database's one-byte fields: the run refuses before renaming anything.

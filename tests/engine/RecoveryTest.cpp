@@ -124,8 +124,9 @@ TEST_P(DamagedDatabase, ConversionReplacesItOnlyWithEveryRecordHandedOn) {
         EXPECT_EQ(summary.renamed, 0u);
         EXPECT_EQ(folder.read("Orvanta.vesk"), db);
         EXPECT_TRUE(folder.exists("Новый.txt"));
-        EXPECT_EQ(CountTold(prompter, "The name database is damaged: some records could not be "
-                                      "read.\rIt was not replaced, and nothing was renamed."),
+        EXPECT_EQ(CountTold(prompter,
+                            "The name database is damaged: some records could not be "
+                            "read.\rIt was not replaced, and nothing was renamed."),
                   1);
         return;
     }
@@ -142,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"LastRecordCutShort", [](std::string& db) { db.pop_back(); }, 4, true, false},
         DamageCase{"LoneByteAtTheEnd", [](std::string& db) { db += '\x05'; }, 5, true, false},
-        DamageCase{"ZerosAfterTheEnd", [](std::string& db) { db.append(10u << 20, '\0'); }, 5,
-                   true, false},
+        DamageCase{"ZerosAfterTheEnd", [](std::string& db) { db.append(10u << 20, '\0'); }, 5, true,
+                   false},
         DamageCase{"ZerosAndACutRecord", [](std::string& db) { db.append(1001, '\0'); }, 5, true,
                    false},
         DamageCase{"GarbageTail", [](std::string& db) { db += std::string("\x09\x01garb", 7); }, 5,
@@ -162,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the head, and under its length every record reads cleanly.
         DamageCase{"FolderLengthByteTooSmall", [](std::string& db) { --db[9]; }, 5, true, true},
         DamageCase{"FolderLengthByteTooLarge", [](std::string& db) { ++db[9]; }, 5, true, true},
-        DamageCase{"FolderLengthByteFull", [](std::string& db) { db[9] = '\xFF'; }, 5, true,
-                   true}),
+        DamageCase{"FolderLengthByteFull", [](std::string& db) { db[9] = '\xFF'; }, 5, true, true}),
     [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------------------------

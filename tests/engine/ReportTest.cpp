@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"\xD0x", "{\\*\\orvantabyte208}\\u-3\\'3fx"},
         // So are characters that would change how the name reads though they show nothing:
         // a right-to-left override, a C1 control, each byte marked and shown.
-        EscapeCase{"a\u202Eb", "a{\\*\\orvantabyte226}\\u-3\\'3f{\\*\\orvantabyte128}\\u-3\\'3f"
-                                "{\\*\\orvantabyte174}\\u-3\\'3fb"},
+        EscapeCase{"a\u202Eb",
+                   "a{\\*\\orvantabyte226}\\u-3\\'3f{\\*\\orvantabyte128}\\u-3\\'3f"
+                   "{\\*\\orvantabyte174}\\u-3\\'3fb"},
         EscapeCase{"\u0085", "{\\*\\orvantabyte194}\\u-3\\'3f{\\*\\orvantabyte133}\\u-3\\'3f"},
         // A space after a space is written as an escaped character, which readers show as
         // a space rather than widen.
-        EscapeCase{"a  b", "a \\u32\\'20b"},
-        EscapeCase{"   x ", " \\u32\\'20\\u32\\'20x "}));
+        EscapeCase{"a  b", "a \\u32\\'20b"}, EscapeCase{"   x ", " \\u32\\'20\\u32\\'20x "}));
 
 // How one real RTF reader turns a file into plain text.
 struct ReaderCase {

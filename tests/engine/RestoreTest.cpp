@@ -325,8 +325,8 @@ TEST_F(Restore, RecordsNamingOutputsFailAsReserved) {
     const RunSummary summary = restore();
     EXPECT_EQ(summary.renamed, 1u);
     EXPECT_EQ(summary.failed, 5u);
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk",
-                                                        "Rezerv.vesk", "Щука.txt"}));
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"Orvanta.rtf", "Orvanta.vesk", "Rezerv.vesk", "Щука.txt"}));
     EXPECT_EQ(folder.read("Orvanta.rtf"), "someone's report");
 }
 
@@ -334,11 +334,8 @@ TEST_F(Restore, RecordsNamingOutputsFailAsReserved) {
 // another length would read the file cleanly to its end: that reading names fewer files.
 TEST_F(Restore, CutShortTailIsNotTakenForADamagedTableLength) {
     const std::vector<std::string> extensions = {"doc", "jpg", "pdf", "docx", "mp3"};
-    const std::vector<std::pair<std::string, int>> records = {{"хх9В", 3},
-                                                              {"ПодЮжбЧАЮКЖШК", 2},
-                                                              {"НЛм5ЫчгоВ", 4},
-                                                              {"ебКМ", 4},
-                                                              {" жЮоЦТМДУыбТбЖФ", 5}};
+    const std::vector<std::pair<std::string, int>> records = {
+        {"хх9В", 3}, {"ПодЮжбЧАЮКЖШК", 2}, {"НЛм5ЫчгоВ", 4}, {"ебКМ", 4}, {" жЮоЦТМДУыбТбЖФ", 5}};
     std::string db = BuildDatabase(folder.path(), extensions, records);
     db.resize(db.size() - 3);
     folder.write("Orvanta.vesk", db);
@@ -363,7 +360,12 @@ TEST_F(Restore, CutShortTailIsNotTakenForADamagedTableLength) {
 // extension of the table), keeps the table's length even when another length reads the file
 // cleanly to its end: that reading makes one name out of two.
 TEST_F(Restore, ControlCharacterInANameIsNotTakenForADamagedTableLength) {
-    const std::vector<std::string> extensions = {"u", "s", "rr", "pzz", "ulf", "uvp", "t", "ymk", "bev", "b", "kw", "akw", "a", "pof", "mg", "iqu", "jal", "kg", "r", "ex", "ap", "fxv", "uwl", "p", "ybb", "eq", "nq", "lgr", "w", "x", "c", "jcg", "o", "dk", "ezj", "ksm", "iho", "nqy", "yww", "tml", "r", "mv", "kci", "qxk", "iu", "y", "z", "c", "yh", "pj", "wj", "xxg", "ly", "qod", "xn", "idq", "ii", "a", "e", "rdx"};
+    const std::vector<std::string> extensions = {
+        "u",   "s",   "rr",  "pzz", "ulf", "uvp", "t",   "ymk", "bev", "b",   "kw",  "akw",
+        "a",   "pof", "mg",  "iqu", "jal", "kg",  "r",   "ex",  "ap",  "fxv", "uwl", "p",
+        "ybb", "eq",  "nq",  "lgr", "w",   "x",   "c",   "jcg", "o",   "dk",  "ezj", "ksm",
+        "iho", "nqy", "yww", "tml", "r",   "mv",  "kci", "qxk", "iu",  "y",   "z",   "c",
+        "yh",  "pj",  "wj",  "xxg", "ly",  "qod", "xn",  "idq", "ii",  "a",   "e",   "rdx"};
     const std::vector<std::pair<std::string, int>> records = {
         {Cp1251ToUtf8(std::string("\xD7\xF2\xED\x37\xFA\xD6\xD1\x34\x0F\xFC\x38\xEE\xF0", 13)), 33},
         {Cp1251ToUtf8(std::string("\xCB\xF9\xCA\xF2\xEE\xE1", 6)), 23}};

@@ -468,8 +468,8 @@ TEST_P(TreeWithoutDatabases, FoldersAboveAnEarlierDatabaseKeepTheirNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Place, TreeWithoutDatabases,
-                         ::testing::Values("Папка", "Папка/Вложенная", "Папка/.old",
-                                           "Папка/.a/.b", "Папка/.a/b/.c"),
+                         ::testing::Values("Папка", "Папка/Вложенная", "Папка/.old", "Папка/.a/.b",
+                                           "Папка/.a/b/.c"),
                          [](const auto& info) { return PlaceName(info.index); });
 
 TEST_F(Tree, FoldersTooDeepAreToldAndNotEntered) {

@@ -234,8 +234,7 @@ void DesktopPathsTest::fileUrls() {
     QCOMPARE(local, path);
     // An argument given as a refused URL stays as it was typed.
     const QStringList fromArguments = PathsFromArguments({url}, QStringLiteral("/home/user"));
-    QCOMPARE(fromArguments.front(),
-             path.isEmpty() ? QStringLiteral("/home/user/") + url : path);
+    QCOMPARE(fromArguments.front(), path.isEmpty() ? QStringLiteral("/home/user/") + url : path);
 }
 
 void DesktopPathsTest::startUpArgumentsLoad_data() {

@@ -63,7 +63,8 @@ bool LocalPathOfUrl(const QUrl& url, QString& path) {
     }
     const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
     if (bytes.isEmpty() || bytes.front() != '/' ||
-        !utf8::IsValid(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        !utf8::IsValid(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         return false;
     }
     path = QString::fromUtf8(bytes);

@@ -617,8 +617,9 @@ void MainWindow::loadFolder(const QString& folder) {
         return;
     }
     const std::string path = ToUtf8(folder);
-    if (LoadForConversion(
-            [&] { return LoadFolder(*m_services.fileSystem, path, m_loaded, PaintNowAndThen()); })) {
+    if (LoadForConversion([&] {
+            return LoadFolder(*m_services.fileSystem, path, m_loaded, PaintNowAndThen());
+        })) {
         m_loadedFrom = path;
         ShowLoaded({});
     }
@@ -697,8 +698,9 @@ void MainWindow::loadPaths(const QStringList& paths) {
         struct stat status {};
         if (::lstat(local.c_str(), &status) != 0) {
             const int error = errno;
-            m_services.prompter->tell(FormatText(Tr(texts::NotFound), {local, SystemErrorText(error)}),
-                                      MessageKind::Error);
+            m_services.prompter->tell(
+                FormatText(Tr(texts::NotFound), {local, SystemErrorText(error)}),
+                MessageKind::Error);
             return;
         }
     }
@@ -901,8 +903,8 @@ void MainWindow::loadTree(const QString& folder) {
     RunContext context = TreeContext(messages);
     const std::string path = ToUtf8(folder);
     if (LoadForConversion([&] {
-            return PlanTreeConversion(*m_services.fileSystem, path, m_state.options.backup,
-                                      context, m_tree, m_listener.get());
+            return PlanTreeConversion(*m_services.fileSystem, path, m_state.options.backup, context,
+                                      m_tree, m_listener.get());
         })) {
         m_loadedFrom = path;
         ShowTree();
