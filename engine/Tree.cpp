@@ -276,30 +276,39 @@ SysError ListSubfolders(const Folder& folder, std::vector<std::string>& names,
 
 // ---- Planning a conversion ----------------------------------------------------------------
 
-// Whether a subfolder of the folder holds a database, or has one below it, hidden ones
-// included; onlyHidden looks into those the tree does not enter (names that begin with "."
-// or "?"), and below them into every subfolder. Links and mount points are not entered.
-bool SubfolderHoldsDatabase(const Folder& folder, const std::string& databaseName, bool onlyHidden,
-                            std::size_t depth, std::size_t maxDepth) {
+// Which subfolders a look for databases goes into: those a tree enters, those it does not
+// (names that begin with "." or "?"), or every one. Below a folder not entered, every one.
+enum class Subfolders { Entered, NotEntered, Every };
+
+// Whether a subfolder of the folder, of the kind asked, holds a database or has one below
+// it, at most maxDepth - depth levels down. Links and mount points are not entered.
+bool DatabaseBelow(const Folder& folder, const std::string& databaseName, Subfolders which,
+                   std::size_t depth, std::size_t maxDepth) {
     if (depth >= maxDepth) {
         return false;
     }
     std::vector<std::string> names;
-    folder.fs().listFolder(
-        folder.handle(),
-        [&](const FolderEntry& entry) {
-            const std::string_view name = entry.name;
-            if (entry.isDirectory && !entry.isSymlink && !name.empty() && name != "." &&
-                name != ".." && (!onlyHidden || name[0] == '.' || name[0] == '?')) {
-                names.emplace_back(name);
-            }
-        },
-        false);
+    if (which == Subfolders::Entered) {
+        ListSubfolders(folder, names, nullptr);
+    } else {
+        folder.fs().listFolder(
+            folder.handle(),
+            [&](const FolderEntry& entry) {
+                const std::string_view name = entry.name;
+                const bool hidden = !name.empty() && (name[0] == '.' || name[0] == '?');
+                if (entry.isDirectory && !entry.isSymlink && name != "." && name != ".." &&
+                    (which == Subfolders::Every || hidden)) {
+                    names.emplace_back(name);
+                }
+            },
+            false);
+    }
+    const Subfolders below = which == Subfolders::Entered ? which : Subfolders::Every;
     for (const std::string& name : names) {
         std::unique_ptr<Folder> child;
         if (folder.openChild(name, child) == 0 &&
             (HoldsDatabase(*child, databaseName) ||
-             SubfolderHoldsDatabase(*child, databaseName, false, depth + 1, maxDepth))) {
+             DatabaseBelow(*child, databaseName, below, depth + 1, maxDepth))) {
             return true;
         }
     }
@@ -444,8 +453,8 @@ std::unique_ptr<Folder> PlanFolder(PlanWalk& w, std::unique_ptr<Folder> folder, 
     // Without databases, a database in a subfolder the tree does not enter keeps this folder's
     // name too: renamed, it would leave that database naming a folder no longer there.
     if (!w.backup && f.loaded.folder && RenamedOnTheWayUp(w.folders, index)) {
-        f.databaseOutOfSight =
-            SubfolderHoldsDatabase(*f.loaded.folder, w.databaseName, true, f.depth, w.maxDepth);
+        f.databaseOutOfSight = DatabaseBelow(*f.loaded.folder, w.databaseName,
+                                             Subfolders::NotEntered, f.depth, w.maxDepth);
     }
     // No handle is held between planning and running: the run opens the folder again.
     std::unique_ptr<Folder> handle = std::move(f.loaded.folder);
@@ -593,10 +602,6 @@ void Finish(RestoreWalk& w, TreeFolder& folder) {
     }
 }
 
-// Whether a folder below this one, at most maxDepth - depth levels down, holds a database.
-bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, std::size_t depth,
-                       std::size_t maxDepth);
-
 // Restores the folder (open in its loaded names), then visits its subfolders as they are
 // named now. The folder's state says what it holds: Planned a loaded database, Unchanged
 // none, Refused a database that could not be loaded.
@@ -654,8 +659,9 @@ void RestoreFolder(RestoreWalk& w, TreeFolder& node) {
         if (child.depth > w.maxDepth) {
             // Too deep to restore: told only when it, or a folder below it, holds a database
             // that stays.
-            if (error == 0 && (HoldsDatabase(*handle, databaseName) ||
-                               FindDatabaseBelow(*handle, databaseName, 0, w.maxDepth))) {
+            if (error == 0 &&
+                (HoldsDatabase(*handle, databaseName) ||
+                 DatabaseBelow(*handle, databaseName, Subfolders::Entered, 0, w.maxDepth))) {
                 Refuse(child, FormatText(Tr(texts::TreeTooDeep), {std::to_string(w.maxDepth)}),
                        childTurn.prompter);
                 Finish(w, child);
@@ -719,26 +725,6 @@ TreeTotals RestoreFromTop(TreeFolder top, const Options& options, RunContext& co
         events->treeFinished(Pass::Restore);
     }
     return w.totals;
-}
-
-bool FindDatabaseBelow(const Folder& folder, const std::string& databaseName, std::size_t depth,
-                       std::size_t maxDepth) {
-    if (depth >= maxDepth) {
-        return false;
-    }
-    std::vector<std::string> names;
-    ListSubfolders(folder, names, nullptr);
-    for (const std::string& name : names) {
-        std::unique_ptr<Folder> child;
-        if (folder.openChild(name, child) != 0) {
-            continue;
-        }
-        if (HoldsDatabase(*child, databaseName) ||
-            FindDatabaseBelow(*child, databaseName, depth + 1, maxDepth)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -859,7 +845,7 @@ LoadProblem RestoreTreeAt(FileSystem& fs, const std::string& top, const Options&
 
 bool SubfoldersHoldDatabases(const Folder& folder, const std::string& databaseName,
                              std::size_t maxDepth) {
-    return FindDatabaseBelow(folder, databaseName, 0, maxDepth);
+    return DatabaseBelow(folder, databaseName, Subfolders::Entered, 0, maxDepth);
 }
 
 }  // namespace orvanta
