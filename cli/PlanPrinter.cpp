@@ -80,6 +80,10 @@ public:
 
     void printSummary(const CommandTotals& t) override {
         printCounts(t);
+        // Names listed as not renamed: a run that stopped, a tree's folders left as they are.
+        if (m_notRenamed > 0) {
+            Line(FormatText(Tr(texts::cli::SummaryNotRenamed), {std::to_string(m_notRenamed)}));
+        }
         if (t.tree) {
             Line(FormatText(Tr(t.ran ? texts::cli::SummaryTreeRun : texts::cli::SummaryTreePreview),
                             {std::to_string(t.folders), std::to_string(t.foldersRun),
@@ -101,17 +105,10 @@ private:
                     {std::to_string(t.counts.toRename + 0), std::to_string(t.counts.willFail),
                      std::to_string(t.counts.unchanged)}));
             }
-            // The names of a tree's folders that would be left as they are.
-            if (m_notRenamed > 0) {
-                Line(FormatText(Tr(texts::cli::SummaryNotRenamed), {std::to_string(m_notRenamed)}));
-            }
             return;
         }
         Line(FormatText(Tr(texts::cli::SummaryRun),
                         {std::to_string(t.run.renamed), std::to_string(t.run.failed)}));
-        if (m_notRenamed > 0) {
-            Line(FormatText(Tr(texts::cli::SummaryNotRenamed), {std::to_string(m_notRenamed)}));
-        }
         if (t.run.alreadyRestored > 0) {
             Line(FormatText(Tr(texts::cli::SummaryAlreadyRestored),
                             {std::to_string(t.run.alreadyRestored)}));
