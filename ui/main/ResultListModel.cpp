@@ -106,10 +106,12 @@ void ResultListModel::AddSection(const Plan* plan, const TreeFolder* folder) {
             m_firstRow.push_back(
                 static_cast<std::uint32_t>(std::min<std::uint64_t>(row, INT32_MAX)));
         }
-        // A name that grows in the new name is measured in both.
-        const std::string_view stored = plan->storedName(i);
-        if (stored.size() > m_widestBytes || Utf8Length(stored) > m_widestLength ||
-            (twoRows && stored.size() * 2 > m_widestLength)) {
+        // Neither caption of an entry is longer, in bytes or characters, than its stored name
+        // with its extension (transliteration never lengthens a name): only an entry that
+        // could beat the widest yet is spelled out.
+        const std::size_t bound =
+            plan->storedName(i).size() + (conversion ? 0 : plan->dotExtension(i).size());
+        if (bound > std::min(m_widestLength, m_widestBytes)) {
             plan->sourceName(i, target);
             widen(row, target);
             if (twoRows) {
