@@ -705,7 +705,8 @@ void MainWindow::loadPaths(const QStringList& paths) {
         }
     }
     // Files that cannot be loaded together (a folder among them, files of two folders) are
-    // refused before any question too; looking at them loads nothing.
+    // refused before any question too. What is looked at here is thrown away: the load
+    // after the question takes the files as they are then.
     if (paths.size() > 1) {
         std::vector<std::string> list;
         for (const QString& path : paths) {
